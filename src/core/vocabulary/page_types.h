@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gulpo {
+
+enum class PageTypes { None, LoadingPage, GamePage };
+
+} // namespace gulpo
