@@ -9,7 +9,7 @@ find_path(UTFCPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 glesv2 freetype2 openal sndfile sqlite3 libcrypto libcurl stb)
-pkg_check_modules(ATLAS_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 freetype2 stb)
+pkg_check_modules(ATLAS_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 cairo-ft stb)
 
 find_file(LATIN_FONT YanoneKaffeesatz-Bold.otf PATHS /usr/share/fonts/opentype/yanone-kaffeesatz REQUIRED)
 find_file(CJK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 /// How to draw on screens whose longer side is near `maxLength` pixels.
 struct ResolutionLevel {
     int maxLength = 0;
@@ -19,7 +24,7 @@ struct ResolutionLevel {
 /// Sizes are in points unless they say pixels, and the origin is the centre.
 class Screen {
 public:
-    static void SetPixelSize(int width, int height);
+    static void SetPixelSize(PixelSize size);
 
     /// Takes the level that is closest to the screen's longer side.
     static void ChooseResolutionLevel(std::span<const ResolutionLevel> levels);

@@ -13,6 +13,15 @@ using Vec2 = glm::vec2;
 /// An affine transform of the plane.
 using Matrix = glm::mat3;
 
+/// Where a rotation by that many degrees, clockwise, turns the x axis.
+Vec2 HeadingOf(float rotation);
+
+/// Scales, then turns the x axis to `heading`, then moves to `position`.
+inline Matrix Placement(Vec2 position, Vec2 heading, Vec2 scale) {
+    return {glm::vec3(heading * scale.x, 0), glm::vec3(Vec2(-heading.y, heading.x) * scale.y, 0),
+            glm::vec3(position, 1)};
+}
+
 inline Vec2 TransformPoint(const Matrix& matrix, Vec2 point) {
     return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[2]);
 }
@@ -48,6 +57,7 @@ struct Rect {
 
     Rect Expanded(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     Rect Moved(Vec2 offset) const { return {x + offset.x, y + offset.y, width, height}; }
+    Rect Scaled(float factor) const { return {x * factor, y * factor, width * factor, height * factor}; }
 
     bool operator==(const Rect&) const = default;
 };

@@ -26,6 +26,11 @@ struct Camera {
 
     /// The global point that it shows at the centre of its viewport.
     Vec2 position;
+
+    bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
+
+    /// From global space to screen points.
+    Matrix viewMatrix() const;
 };
 
 } // namespace engine

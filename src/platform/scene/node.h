@@ -73,7 +73,7 @@ public:
     void MoveInFrontOf(const Node& sibling);
 
     /// From local space to the container's, the stage's and global space.
-    Matrix localMatrix() const;
+    Matrix localMatrix() const { return Placement(_position, _heading, _scale); }
     Matrix stageMatrix() const;
     Matrix globalMatrix() const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/signal.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/frame_listeners.h"
 #include "platform/scene/stage.h"
@@ -42,6 +43,10 @@ public:
     bool isTouchEnabled() const { return _touchEnabled; }
     void SetTouchEnabled(bool enabled) { _touchEnabled = enabled; }
 
+    /// While anything is on the overlay stage, the back key raises this instead of reaching the game.
+    Signal<> OverlayBackPressed;
+    void OfferBackKeyToOverlay();
+
     /// Touches, pre-update, update, tweens, late update.
     void Update();
 
@@ -50,8 +55,8 @@ public:
 
     enum class Overlay { Drawn, LeftOut };
 
-    /// Fills the batch with the frame.
-    void Draw(Batch& batch, Overlay overlay = Overlay::Drawn) const;
+    /// The frame as vertices and draw calls, valid until the next call.
+    const Batch& Draw(Overlay overlay = Overlay::Drawn);
 
     /// Keeps a removed node alive until `ReleaseRemovedNodes`, at the end of the frame.
     void KeepUntilEndOfFrame(std::shared_ptr<Node> node);
@@ -63,7 +68,8 @@ public:
     FrameListeners& listeners(FramePhase phase) { return _listeners[static_cast<std::size_t>(phase)]; }
 
 private:
-    void DrawOnce(Batch& batch, Overlay overlay) const;
+    const Camera* NextCamera(const Camera* previous) const;
+    void FillBatch(Overlay overlay);
 
     std::vector<std::shared_ptr<Stage>> _stages;
     std::shared_ptr<Stage> _overlayStage;
@@ -72,6 +78,7 @@ private:
     TouchDispatcher _touchDispatcher;
     bool _touchEnabled = true;
     std::vector<std::shared_ptr<Node>> _removedNodes;
+    std::unique_ptr<Batch> _batch;
 };
 
 } // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class GlyphCache;
 class Texture;
+class Typefaces;
 
 /// The language that text is written in, as a tag such as "en", "pt-BR", "ja" or "zh-Hant". It decides the shapes of
 /// the characters that Chinese, Japanese and Korean share, and the language of the engine's own sheets.
@@ -45,7 +47,10 @@ public:
     /// The font of a resource path, loaded once for the launch. Null when the asset is missing or is not a font.
     static Font* Load(std::string_view resourcePath);
 
-    struct Typefaces;
+    /// The pixels per point at which to rasterise: a little finer than the screen, so that text stays crisp between
+    /// pixels and while it is scaled.
+    static float rasterScale();
+
     explicit Font(std::unique_ptr<Typefaces> typefaces);
     ~Font();
 
@@ -54,9 +59,8 @@ public:
 
     bool HasCharacter(char32_t codePoint) const;
 
-    /// In ems. Neither depends on a size, so text measures the same on every screen.
+    /// In ems. It does not depend on a size, so text measures the same on every screen.
     float Advance(char32_t codePoint) const;
-    float Kerning(char32_t left, char32_t right) const;
 
     /// Rasterises the character unless the texture has it already.
     Glyph GetGlyph(const GlyphRequest& request);
@@ -70,10 +74,11 @@ public:
     static int rebuildCount();
 
 private:
-    class GlyphCache;
+    void Rebuild();
 
     std::unique_ptr<Typefaces> _typefaces;
     std::unique_ptr<GlyphCache> _cache;
+    std::string _cachedLanguage;
 };
 
 } // namespace engine

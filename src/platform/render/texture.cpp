@@ -1,0 +1,25 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+Texture::Texture(std::filesystem::path file, int width, int height)
+    : _file(std::move(file)), _width(width), _height(height) {}
+
+Texture::Texture(Image image) : _image(std::move(image)), _width(_image.width), _height(_image.height) {}
+
+void Texture::SetFilter(TextureFilter filter) {
+    _filter = filter;
+    _gpuCopy.reset();
+}
+
+Image& Texture::EditRows(int firstRow, int rowCount) {
+    const bool upToDate = _staleRowsBegin == _staleRowsEnd;
+    _staleRowsBegin = upToDate ? firstRow : std::min(_staleRowsBegin, firstRow);
+    _staleRowsEnd = upToDate ? firstRow + rowCount : std::max(_staleRowsEnd, firstRow + rowCount);
+    return _image;
+}
+
+} // namespace engine
