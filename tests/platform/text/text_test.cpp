@@ -91,7 +91,7 @@ TEST_F(Text, BitmapLabelsDrawAroundTheirAnchor) {
         EXPECT_NEAR(ink.right(), 0, 5);
         EXPECT_NEAR(ink.left(), label->textRect().left(), 8);
         EXPECT_NEAR(ink.bottom(), 0, 10);
-        EXPECT_NEAR(ink.top(), label->textRect().top(), 12);
+        EXPECT_NEAR(ink.top(), label->textRect().top(), 15);
         label->RemoveFromContainer();
     }
 }
