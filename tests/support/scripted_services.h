@@ -39,7 +39,7 @@ class ScriptedServices {
 public:
     /// `nowIso` is the local date and time, like "2025-03-05T12:00:00"; without an offset the time zone is UTC.
     /// Throws `std::invalid_argument` when it cannot be read.
-    ScriptedServices(std::string_view nowIso, std::string locale);
+    ScriptedServices(std::string_view nowIso, const std::string& locale);
 
     /// At every launch, once the application exists. The store, analytics, local games service, HTTP, advertising and
     /// review flow are the desktop's own; the audio is silent.

@@ -89,12 +89,9 @@ public:
     Signal<std::string_view> Started;
 
 private:
-    static constexpr int VOICE_COUNT = 32;
-
-    Voice* Start(std::string_view id, float delay, bool isMusic);
+    Sound Start(std::string_view id, float delay, bool isMusic);
     Voice& TakeVoice();
     void Advance(Voice& voice, float deltaTime);
-    Voice* music() const;
 
     std::unique_ptr<Mixer> _mixer;
     AudioCatalogue _catalogue;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/storage/file_url.h"
 #include "platform/storage/locale.h"
 
 namespace engine {
@@ -25,6 +25,7 @@ public:
     virtual int maxTextureSize() const = 0;
 
     /// Hands the link to the program that is meant for it. A kind of link that the device cannot open is skipped.
+    /// `FileUrl` makes the link of a file.
     virtual void OpenUrl(std::string_view url) = 0;
 
     /// False when there is no clipboard.
@@ -35,8 +36,5 @@ public:
     /// Sends the game to the background, where it keeps its state.
     virtual void MoveTaskToBack() = 0;
 };
-
-/// The "file://" link of a file, for `Device::OpenUrl`.
-std::string FileUrl(const std::filesystem::path& file);
 
 } // namespace engine

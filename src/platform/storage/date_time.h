@@ -18,6 +18,8 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 /// summer time or a journey neither stretches nor shortens a wait. To compare days, compare `date()`.
 class DateTime {
 public:
+    static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+
     /// The zero date: 0001-01-01T00:00:00.
     DateTime() = default;
 
@@ -71,7 +73,7 @@ private:
 
     std::int64_t TicksSince(const DateTime& earlier) const;
 
-    std::int64_t _ticks = 0; // local time since the zero date, in units of 100 ns
+    std::int64_t _ticks = 0; // local time since the zero date
     std::optional<int> _utcOffsetMinutes;
 };
 
