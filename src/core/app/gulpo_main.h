@@ -79,9 +79,10 @@ public:
     engine::Camera* clippedGuiCamera = nullptr;
 
 private:
-    void SetupQualityLevel();
+    static void AskForConsent();
+    static void HandleConsentDone(bool trackingAllowed);
+    static void SetupQualityLevel();
     void CreateStages();
-    void HandleConsentDone(bool trackingAllowed);
     void UpdateTransition();
     ScreenFlash& flash();
 
