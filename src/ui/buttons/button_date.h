@@ -11,14 +11,14 @@ namespace gulpo {
 
 class ButtonMessage;
 class QVLabel;
-class DailyChallengeData;
+struct DailyChallengeData;
 
 /// A calendar leaf with the number of a day on it.
 class ButtonDate final : public ButtonShine {
 public:
     /// The day that the button stands for, and that day's record if it has one. Both are for the owner's use.
     engine::DateTime date;
-    DailyChallengeData* challengeData = nullptr;
+    std::shared_ptr<DailyChallengeData> challengeData;
 
     ButtonDate(std::string_view elementName, std::string_view disabledElementName);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/signal.h"
@@ -55,12 +56,12 @@ private:
     void AddContent(int amount);
     void AddOffer(std::string_view textKey, std::string_view iconElement);
     void AddAmountAndText(int amount, std::string_view textKey);
+    void AddAmount(int amount);
     void AddText(std::string_view textKey);
-    void AddLabel(std::string_view text);
+    std::shared_ptr<QVLabel> AddLabel(std::string_view text, int fontSize);
     void AddDiamond();
-    void AddGap();
     void AddIcon(std::string_view element);
-    void ShowTimeUntilNextGift();
+    static std::string NextGiftText();
 
     void PlaceIcon();
     void AddTapArea();

@@ -106,9 +106,10 @@ protected:
 private:
     void TakeBackKey(DialogAnimations hideAnimation);
     void ReleaseBackKey();
-    void AddDarkener();
+    void AddDarkener(float alpha);
     void RemoveDarkener();
     void StartAnimation(DialogAnimations animation, DialogStates state);
+    void ComeToRest();
     void Animate();
     void Slide(engine::Vec2 offScreenOffset);
     void FinishAnimation();

@@ -69,14 +69,20 @@ private:
     };
 
     void AddLineSideBorders(FDrawingQuad topBaseQuad, FDrawingQuad bottomBaseQuad);
-    void AddQuad(engine::Vec2 tl, engine::Vec2 bl, engine::Vec2 br, engine::Vec2 tr) const;
+
+    /// Returns the quad's place in the list.
+    std::size_t Append(const FDrawingQuad& quad) const;
+
+    /// How many quads make a smooth arc over that angle, in radians, at the pen's thickness.
+    int FanSize(float angle) const;
 
     // In f_drawing_cursor_caps.cpp.
     void DrawStartCap() const;
     void DrawEndCap() const;
     void DrawCap(engine::Vec2 end, engine::Vec2 facing) const;
-    void DrawRoundCap(engine::Vec2 end, engine::Vec2 facing) const;
-    void DrawArrowCap(engine::Vec2 end, engine::Vec2 facing) const;
+    void DrawRoundCap(engine::Vec2 end, engine::Vec2 ahead) const;
+    void DrawArrowCap(engine::Vec2 end, engine::Vec2 ahead) const;
+    void RequireCapToSuitBorders() const;
 
     // In f_drawing_cursor_joints.cpp.
     struct Corner;

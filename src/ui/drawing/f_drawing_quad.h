@@ -18,8 +18,16 @@ struct FDrawingQuad {
     engine::Color brColor;
     engine::Color trColor;
 
-    explicit FDrawingQuad(const engine::Color& color)
-        : tlColor(color), blColor(color), brColor(color), trColor(color) {}
+    explicit FDrawingQuad(const engine::Color& color, engine::Vec2 tl = {}, engine::Vec2 bl = {}, engine::Vec2 br = {},
+                          engine::Vec2 tr = {})
+        : tlVertice(tl),
+          blVertice(bl),
+          brVertice(br),
+          trVertice(tr),
+          tlColor(color),
+          blColor(color),
+          brColor(color),
+          trColor(color) {}
 
     /// Makes the quad a segment, and turns the cursor, if there is one, along it. False, with nothing changed, for a
     /// segment shorter than half a unit.

@@ -87,7 +87,6 @@ protected:
     void HandleChildAdded(engine::Node& child) override;
 
 private:
-    struct Slot;
     enum Axis { X, Y };
 
     void Change(float& measure, float value) {
@@ -102,8 +101,9 @@ private:
     void LayOutRow();
     void LayOutColumn();
 
-    /// The children that the layout measures and moves, in order.
-    std::vector<Slot> Slots() const;
+    /// Calls `visit(child, box)` for the children that the layout measures and moves, in order.
+    template <class Visitor>
+    void ForEachMeasuredChild(Visitor visit) const;
 
     FSpacerType _type;
     float _spacing = 0;

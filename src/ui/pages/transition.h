@@ -35,7 +35,7 @@ protected:
     Page& pageTo() const { return *_toPage; }
 
     void RetireOldPage();
-    void AddNewPage();
+    void SwapPages();
     void Finish();
 
 private:

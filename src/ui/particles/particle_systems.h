@@ -36,18 +36,16 @@ public:
     static void KillEmitter(ParticleEmitter* emitter) { emitter->active = false; }
 
     /// An emitter counts until its last particle has died.
-    bool HasActiveEmitters() const { return !_activeEmitters.empty(); }
+    bool HasActiveEmitters() const { return !_emitterPool.objects().empty(); }
 
 private:
     void UpdateEmitters(float time);
     void UpdateParticles(float time, engine::Vec2 offset);
     void Emit(ParticleEmitter& emitter, float time);
-    bool AddParticle(ParticleEmitter& emitter);
     Particle& GetParticle();
     void GrowStock(std::size_t amount);
 
     ObjectPool<ParticleEmitter> _emitterPool;
-    std::vector<ParticleEmitter*> _activeEmitters;
     std::vector<std::shared_ptr<Particle>> _particles; // the live ones first
     std::size_t _particleCount = 0;
     std::size_t _increaseAmount;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace gulpo {
+
+struct WrapRules {
+    /// Lines stay narrower than this; 0 turns wrapping off.
+    float width = 0;
+
+    /// How many breaks may go between words, or -1 for any number. The text ends where it would need another.
+    int maxBreaks = -1;
+
+    /// Whether the characters of a tag like `<color=#FF0000>` take no room, its closing bracket aside.
+    bool hasTags = true;
+};
+
+/// Breaks one paragraph at its spaces, and inside a word that is wider than a line.
+std::u32string WrapWords(std::u32string_view paragraph, const WrapRules& rules,
+                         const std::function<float(char32_t)>& characterWidth);
+
+} // namespace gulpo
