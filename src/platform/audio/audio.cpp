@@ -158,7 +158,10 @@ bool Audio::ReplaceClip(std::string_view id, int index, const std::filesystem::p
 }
 
 std::string_view Audio::currentMusic() const {
-    return _music ? std::string_view(_music.voice()->request().item->id) : std::string_view();
+    if (const Voice* voice = _music.voice()) {
+        return voice->request().item->id;
+    }
+    return {};
 }
 
 bool Audio::isMusicPlaying() const {

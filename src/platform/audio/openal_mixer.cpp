@@ -1,6 +1,7 @@
 #include "platform/audio/openal_mixer.h"
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/sound_file.h"
 
@@ -187,6 +190,21 @@ private:
     std::map<std::string, ALuint> _decoded; // by file
 };
 
+/// Without a card the drivers print a dozen lines that would bury ours. Asking for OpenAL's log brings them back.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errorOutput = std::getenv("ALSOFT_LOGLEVEL") ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (errorOutput < 0) {
+        return alcOpenDevice(nullptr);
+    }
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorOutput, STDERR_FILENO);
+    close(errorOutput);
+    return device;
+}
+
 std::unique_ptr<Mixer> Open(ALCdevice* opened, std::vector<ALCint> attributes, bool isLoopback) {
     DeviceHandle device(opened, alcCloseDevice);
     if (!device) {
@@ -200,7 +218,7 @@ std::unique_ptr<Mixer> Open(ALCdevice* opened, std::vector<ALCint> attributes, b
 } // namespace
 
 std::unique_ptr<Mixer> OpenSoundCard() {
-    return Open(alcOpenDevice(nullptr), {}, false);
+    return Open(OpenDefaultDeviceQuietly(), {}, false);
 }
 
 std::unique_ptr<Mixer> OpenLoopback(int sampleRate) {

@@ -62,9 +62,9 @@ void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
-Database::Database(fs::path file, const char* schema) {
+Database::Database(const fs::path& file, const char* schema) {
     std::error_code ignored;
-    _file = fs::absolute(std::move(file), ignored);
+    _file = fs::absolute(file, ignored);
     fs::create_directories(_file.parent_path(), ignored);
 
     OpenResult result = OpenFile(schema);

@@ -25,7 +25,7 @@ public:
     /// - Open in another process: throws `StartupError`.
     /// - Damaged: it is renamed, and a new one takes its place.
     /// - Not writable: a copy in memory stands in for it.
-    Database(std::filesystem::path file, const char* schema);
+    Database(const std::filesystem::path& file, const char* schema);
 
     /// False when this is only the copy in memory.
     bool isOnDisk() const { return _isOnDisk; }

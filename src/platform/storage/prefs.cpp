@@ -97,7 +97,8 @@ bool Prefs::WriteChanges() {
         if (entry == _values.end()) {
             return _database->Execute("DELETE FROM prefs WHERE key = ?", {key});
         }
-        const auto value = std::visit([](const auto& held) { return Database::Parameter(held); }, entry->second);
+        const auto* text = std::get_if<std::string>(&entry->second);
+        const Database::Parameter value = text ? Database::Parameter(*text) : Database::Parameter(GetInt(key));
         return _database->Execute("INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)", {key, value});
     };
     return _database->Execute("BEGIN") && std::ranges::all_of(_changedKeys, write) && _database->Execute("COMMIT");

@@ -255,21 +255,21 @@ TEST(AudioAssetsTest, EveryItemOfTheGameIsHeard) {
 
 void PlayWithoutASoundCard() {
     setenv("ALSOFT_DRIVERS", "none-of-them", 1);
-    bool isSound = false;
+    bool carriesOn = false;
     {
         const HeadlessEngine game({.echoLog = true});
         Audio audio(AudioOutput::SoundCard);
         audio.PlayMusic("Menu", 0.5f);
         Record(audio, 5);
-        isSound = audio.isMusicPlaying() && audio.Play("Button");
+        carriesOn = audio.isMusicPlaying() && audio.Play("Button");
     }
-    std::_Exit(isSound ? EXIT_SUCCESS : EXIT_FAILURE);
+    std::_Exit(carriesOn ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 // In a process of its own, because OpenAL looks at its drivers only once.
 TEST(AudioDeathTest, WithoutASoundCardTheGamePlaysInSilence) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(PlayWithoutASoundCard(), testing::ExitedWithCode(EXIT_SUCCESS), "plays in silence");
+    EXPECT_EXIT(PlayWithoutASoundCard(), testing::ExitedWithCode(EXIT_SUCCESS), "^No sound card[^\n]*\n$");
 }
 
 } // namespace

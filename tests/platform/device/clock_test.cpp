@@ -34,11 +34,11 @@ TEST(ClockTest, TheTrustedClockIgnoresTheWallClockUntilTheDeviceRestarts) {
     EXPECT_EQ(TrustedNow(), "2025-03-05T19:01:00+02:00");
 }
 
-TEST(ClockTest, TheSystemsClocksAreInMicroseconds) {
+TEST(ClockTest, TheSystemTellsItsTimesAndItsBoot) {
     const engine::SystemTimeSource source;
     EXPECT_NEAR(source.unixTime() / 1e6, std::time(nullptr), 5);
     EXPECT_GT(source.timeSinceBoot(), 0);
-    EXPECT_EQ(source.bootId(), source.bootId());
+    EXPECT_NE(source.bootId(), "");
 }
 
 } // namespace

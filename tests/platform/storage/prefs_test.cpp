@@ -73,10 +73,11 @@ private:
 
 class PrefsTest : public testing::Test {
 protected:
-    PrefsTest() {
+    void SetUp() override {
         engine::SetLogSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
     }
-    ~PrefsTest() override { engine::SetLogSink(nullptr); }
+
+    void TearDown() override { engine::SetLogSink(nullptr); }
 
     /// Another process raises "count" and "copy" together and saves, over and over, and is killed after it has
     /// reported that many saves. Returns the last that it reported.
