@@ -39,7 +39,7 @@ public:
     Rumble& operator=(const Rumble&) = delete;
 
     ~Rumble() {
-        // The window goes first, and may have taken all of SDL with it.
+        // Closing the window ends all of SDL, and that may have come first.
         if (SDL_WasInit(SDL_INIT_HAPTIC) != 0) {
             SDL_HapticClose(_haptic);
             SDL_QuitSubSystem(SDL_INIT_HAPTIC);
