@@ -134,7 +134,7 @@ void GulpoMain::GoToPage(PageTypes pageType) {
     } else {
         return;
     }
-    _transition->SetAddToStage(*stagePages);
+    _transition->SetAddToStage(stagePages);
     _currentPageType = pageType;
     _currentPage = std::move(page);
 }
