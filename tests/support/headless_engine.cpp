@@ -20,13 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void LoadAtlasOnly(engine::Application& /*application*/) {
-    const std::array<engine::ResolutionLevel, 3> levels{
-        {{480, 1, 1, "_Scale1"}, {1024, 2, 2, "_Scale2"}, {1920, 4, 4, "_Scale4"}}};
-    engine::Screen::ChooseResolutionLevel(levels);
-    engine::AtlasManager::instance().LoadAtlas("Atlases/Game");
-}
-
 /// Fills `folder` with links to the real assets, apart from the overridden ones.
 fs::path OverrideAssets(const fs::path& folder, const std::map<std::string, std::optional<std::string>>& overrides) {
     const fs::path real = engine::Assets::Locate();
@@ -47,6 +40,13 @@ fs::path OverrideAssets(const fs::path& folder, const std::map<std::string, std:
 }
 
 } // namespace
+
+void HeadlessEngine::LoadAtlasOnly(engine::Application& /*application*/) {
+    const std::array<engine::ResolutionLevel, 3> levels{
+        {{480, 1, 1, "_Scale1"}, {1024, 2, 2, "_Scale2"}, {1920, 4, 4, "_Scale4"}}};
+    engine::Screen::ChooseResolutionLevel(levels);
+    engine::AtlasManager::instance().LoadAtlas("Atlases/Game");
+}
 
 HeadlessEngine::HeadlessEngine(LaunchOptions options) : HeadlessEngine(std::move(options), LoadAtlasOnly) {}
 

@@ -90,6 +90,9 @@ protected:
     using StartScene = std::function<void(engine::Application&)>;
     HeadlessEngine(LaunchOptions options, StartScene startScene);
 
+    /// The start scene of the engine by itself.
+    static void LoadAtlasOnly(engine::Application& application);
+
 private:
     void Launch();
     void Quit();
