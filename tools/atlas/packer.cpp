@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +19,10 @@ constexpr int LARGEST_SIDE = 4096;
 
 /// Edge pixels are repeated this often around each element, so that filtering never reaches a neighbour.
 constexpr int EXTRUSION = 1;
+
+/// How much room a packing wastes depends on the order of the pieces, so many orders are tried.
+constexpr int PACKING_ATTEMPTS = 1000;
+constexpr unsigned BLUR_PERCENT = 15;
 
 struct Piece {
     std::string name;
@@ -44,16 +51,28 @@ std::vector<Piece> Rasterize(const Elements& elements, int scale) {
     return pieces;
 }
 
+/// Tries to place the rectangles in a square: the tallest first, but with their heights blurred by chance.
+bool TryToPack(std::vector<stbrp_rect>& places, int side, std::mt19937& chance) {
+    std::multimap<std::size_t, stbrp_rect*, std::greater<>> order;
+    for (stbrp_rect& place : places) {
+        order.emplace(static_cast<std::size_t>(place.h) * (100 + chance() % BLUR_PERCENT), &place);
+    }
+    std::vector<stbrp_node> nodes(LARGEST_SIDE);
+    stbrp_context context{};
+    stbrp_init_target(&context, side, side, nodes.data(), side);
+    return std::ranges::all_of(order,
+                               [&](const auto& next) { return stbrp_pack_rects(&context, next.second, 1) != 0; });
+}
+
 /// Places the rectangles in the smallest square that holds them, and returns that without its empty rows.
 Size Pack(std::vector<stbrp_rect>& places, const std::string& name) {
-    std::vector<stbrp_node> nodes(LARGEST_SIDE);
+    std::mt19937 chance; // the same sequence in every build
     for (int side = 256; side <= LARGEST_SIDE; side *= 2) {
-        stbrp_context context{};
-        stbrp_init_target(&context, side, side, nodes.data(), side);
-        stbrp_setup_heuristic(&context, STBRP_HEURISTIC_Skyline_BF_sortHeight);
-        if (stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())) != 0) {
-            const auto bottom = [](const stbrp_rect& place) { return place.y + place.h; };
-            return {side, bottom(std::ranges::max(places, {}, bottom))};
+        for (int attempt = 0; attempt < PACKING_ATTEMPTS; ++attempt) {
+            if (TryToPack(places, side, chance)) {
+                const auto bottom = [](const stbrp_rect& place) { return place.y + place.h; };
+                return {side, bottom(std::ranges::max(places, {}, bottom))};
+            }
         }
     }
     throw std::runtime_error(fmt::format("{} does not fit in {} x {} pixels", name, LARGEST_SIDE, LARGEST_SIDE));
