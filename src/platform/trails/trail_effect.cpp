@@ -5,6 +5,9 @@
 namespace engine {
 
 TrailEffect::TrailEffect(const TrailTemplate& trailTemplate) {
+    if (trailTemplate.head) {
+        _head.emplace(*trailTemplate.head);
+    }
     if (trailTemplate.ribbon) {
         _renderer.emplace(*trailTemplate.ribbon);
     }
@@ -15,6 +18,9 @@ TrailEffect::TrailEffect(const TrailTemplate& trailTemplate) {
 
 void TrailEffect::Advance(const Node& host, float deltaTime) {
     const Vec2 position = host.LocalToStage({0, 0});
+    if (_head) {
+        _head->Advance(position, deltaTime);
+    }
     if (_renderer) {
         _renderer->Advance(position, deltaTime);
     }
@@ -34,6 +40,9 @@ void TrailEffect::Draw(const Canvas& canvas, const Node& host) {
     }
     if (_particles) {
         _particles->Draw(onStage);
+    }
+    if (_head) {
+        _head->Draw(onStage, host.LocalToStage({0, 0}));
     }
 }
 

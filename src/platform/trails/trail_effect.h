@@ -3,12 +3,13 @@
 #include <optional>
 
 #include "platform/scene/object_node.h"
+#include "platform/trails/trail_head.h"
 #include "platform/trails/trail_particles.h"
 #include "platform/trails/trail_renderer.h"
 
 namespace engine {
 
-/// What a moving node leaves behind in its stage's space: a ribbon, particles, or both.
+/// What a moving node leaves behind in its stage's space: a ribbon, particles, or both, led by a head if it has one.
 class TrailEffect final : public SceneObject {
 public:
     explicit TrailEffect(const TrailTemplate& trailTemplate);
@@ -22,6 +23,7 @@ public:
     void Draw(const Canvas& canvas, const Node& host) override;
 
 private:
+    std::optional<TrailHead> _head;
     std::optional<TrailRenderer> _renderer;
     std::optional<TrailParticles> _particles;
 };

@@ -10,9 +10,14 @@ namespace {
 constexpr float POINT_SPACING = 3;
 
 /// A fast head lays down several points a frame, so that the ramps stay smooth along the ribbon.
-constexpr float LONGEST_SEGMENT = 12;
+constexpr float LONGEST_SEGMENT = 5;
 
-constexpr std::size_t MAX_POINTS = 256;
+constexpr std::size_t MAX_POINTS = 384;
+
+/// A finger's path trembles and has corners, at which a wide band would fold. So the ribbon follows the path's average
+/// over this distance to either side.
+constexpr float ROUNDING_REACH = 18;
+constexpr int ROUNDING_SAMPLES = 9;
 
 Vec2 DirectionOrZero(Vec2 vector) {
     const float length = glm::length(vector);
@@ -64,17 +69,35 @@ void TrailRenderer::DropExpiredPoints() {
     }
 }
 
-TrailRenderer::Rung TrailRenderer::RungAt(std::size_t index) const {
-    const Point& point = _points[index];
-    const Vec2 before = _points[index > 0 ? index - 1 : index].position;
-    const Vec2 after = _points[std::min(index + 1, _points.size() - 1)].position;
-    const Vec2 along =
-        DirectionOrZero(DirectionOrZero(point.position - before) + DirectionOrZero(after - point.position));
+Vec2 TrailRenderer::PathAt(float distance) const {
+    const auto after = std::ranges::upper_bound(_points, distance, {}, &Point::distance);
+    if (after == _points.begin() || after == _points.end()) {
+        return (after == _points.begin() ? _points.front() : _points.back()).position;
+    }
+    const Point& before = *(after - 1);
+    return glm::mix(before.position, after->position,
+                    (distance - before.distance) / (after->distance - before.distance));
+}
 
-    const float behindHead = _points.back().distance - point.distance;
+Vec2 TrailRenderer::RoundedPathAt(float distance) const {
+    // The reach shrinks toward the ends, so that they stay where they are.
+    const float reach =
+        std::min({ROUNDING_REACH, distance - _points.front().distance, _points.back().distance - distance});
+    Vec2 sum(0);
+    for (int sample = 0; sample < ROUNDING_SAMPLES; ++sample) {
+        sum += PathAt(distance + glm::mix(-reach, reach, static_cast<float>(sample) / (ROUNDING_SAMPLES - 1)));
+    }
+    return sum / static_cast<float>(ROUNDING_SAMPLES);
+}
+
+TrailRenderer::Rung TrailRenderer::RungAt(float distance) const {
+    const Vec2 centre = RoundedPathAt(distance);
+    const Vec2 along = DirectionOrZero(PathAt(distance + ROUNDING_REACH) - PathAt(distance - ROUNDING_REACH));
+
+    const float behindHead = _points.back().distance - distance;
     const float t = behindHead / (_points.back().distance - _points.front().distance);
     const Vec2 across = Vec2(-along.y, along.x) * (_style.startWidth * _style.widths.At(t) / 2);
-    return {point.position + across, point.position - across, _style.colors.At(t),
+    return {centre + across, centre - across, _style.colors.At(t),
             _style.tileLength > 0 ? behindHead / _style.tileLength : t};
 }
 
@@ -82,9 +105,9 @@ void TrailRenderer::Draw(const Canvas& canvas) const {
     if (_points.size() < 2 || _points.back().distance <= _points.front().distance) {
         return;
     }
-    Rung nearTail = RungAt(0);
+    Rung nearTail = RungAt(_points.front().distance);
     for (std::size_t index = 1; index < _points.size(); ++index) {
-        const Rung nearHead = RungAt(index);
+        const Rung nearHead = RungAt(_points[index].distance);
         DrawSegment(canvas, nearHead, nearTail);
         nearTail = nearHead;
     }

@@ -44,7 +44,9 @@ private:
     };
 
     void DropExpiredPoints();
-    Rung RungAt(std::size_t index) const;
+    Vec2 PathAt(float distance) const;
+    Vec2 RoundedPathAt(float distance) const;
+    Rung RungAt(float distance) const;
     void DrawSegment(const Canvas& canvas, const Rung& nearHead, const Rung& nearTail) const;
 
     RibbonTemplate _style;

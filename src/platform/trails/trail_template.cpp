@@ -61,6 +61,14 @@ Shader ReadShader(const Json& json) {
     return json.value("additive", false) ? Shader::Additive : Shader::Basic;
 }
 
+HeadTemplate ReadHead(const Json& json) {
+    HeadTemplate head;
+    Read(json.at("element"), head.element);
+    ReadOptional(json, "spin", head.spin);
+    head.facesAhead = json.value("facesAhead", false);
+    return head;
+}
+
 RibbonTemplate ReadRibbon(const Json& json) {
     RibbonTemplate ribbon;
     ribbon.shader = ReadShader(json);
@@ -104,6 +112,7 @@ std::vector<TrailTemplate> TrailTemplate::LoadAll(std::string_view resourcePath)
         try {
             templates.push_back({
                 .name = name,
+                .head = json.contains("head") ? std::optional(ReadHead(json["head"])) : std::nullopt,
                 .ribbon = json.contains("ribbon") ? std::optional(ReadRibbon(json["ribbon"])) : std::nullopt,
                 .particles =
                     json.contains("particles") ? std::optional(ReadParticles(json["particles"])) : std::nullopt,

@@ -28,6 +28,13 @@ struct FloatRange {
     float max = 0;
 };
 
+/// A sprite centred on the node, over the rest of the trail.
+struct HeadTemplate {
+    std::string element;
+    float spin = 0;          // degrees per second
+    bool facesAhead = false; // turns its top to where it is going
+};
+
 /// A band whose ramps run from its head to its tail.
 struct RibbonTemplate {
     /// Its left edge faces the head, and its height spans the band.
@@ -70,6 +77,7 @@ struct ParticlesTemplate {
 /// The data from which a `TrailEffect` is made.
 struct TrailTemplate {
     std::string name;
+    std::optional<HeadTemplate> head;
     std::optional<RibbonTemplate> ribbon;
     std::optional<ParticlesTemplate> particles;
 
