@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace gulpo {
 
 /// Saved by value.
@@ -8,5 +10,9 @@ enum class GameModes {
     Daily,     ///< seeded by the date, three attempts a day
     Challenge, ///< of a fixed length, from the challenge catalogue
 };
+
+constexpr std::string_view NameOf(GameModes mode) {
+    return mode == GameModes::Normal ? "Normal" : mode == GameModes::Daily ? "Daily" : "Challenge";
+}
 
 } // namespace gulpo
