@@ -1,0 +1,77 @@
+#include "screens/dialogs/common/menu_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/text/defines.h"
+#include "ui/buttons/f_button_scale.h"
+
+namespace gulpo {
+
+Dialog& ShowDialogIn(engine::Container& parent, const std::shared_ptr<Dialog>& dialog, DialogAnimations animation) {
+    dialog->Show(animation);
+    parent.AddChild(dialog);
+    dialog->DialogClosed.Connect(dialog.get(), &Dialog::RemoveFromContainer);
+    return *dialog;
+}
+
+MenuDialog::MenuDialog(std::string id) : DialogGulpo(std::move(id)) {}
+
+std::shared_ptr<QVLabel> MenuDialog::AddParagraph(std::string_view text) {
+    auto label = CreateLabel(text);
+    label->SetLineSpacing(Defines::lineSpacing);
+    label->FitToWidth(Defines::CLIPPED_GUI_WIDTH - _content->marginLeft() - _content->marginRight());
+    _content->AddChild(label);
+    return label;
+}
+
+void MenuDialog::AddDivider(float length, FSpacer& column) {
+    _dividers.push_back(AddLine(length, column));
+}
+
+float MenuDialog::dividerWidth() const {
+    return _dialogBackground->width() - 8 * Defines::GUI_SPACING;
+}
+
+void MenuDialog::Decorate() {
+    AddHeaderbackground();
+    AddCornerCloseButton();
+    _buttonClose->Released.Connect(this, &MenuDialog::HandleCloseReleased);
+    for (const auto& divider : _dividers) {
+        divider->SetWidth(dividerWidth());
+    }
+}
+
+MenuDialog::PagingButtons MenuDialog::AddPagingButtons(float y) {
+    const auto add = [&](std::string_view elementName, float side) {
+        auto button = _content->AddStatic<FButtonScale>(elementName);
+        button->SetPosition(side * (dividerWidth() - button->sprite().width()) / 2, y);
+        return button;
+    };
+    return {.prev = add("Button_Prev_Small", -1), .next = add("Button_Next_Small", 1)};
+}
+
+void MenuDialog::WidenToWidest(std::span<const std::shared_ptr<QVButton>> buttons) {
+    float maxWidth = 0;
+    for (const auto& button : buttons) {
+        maxWidth = std::max(maxWidth, button->sprite().width());
+    }
+    for (const auto& button : buttons) {
+        button->UpdateWidth(maxWidth - 2 * button->innerPaddingWhenScaled);
+    }
+}
+
+void MenuDialog::CloseBy(const engine::Button& button, DialogAnimations animation) {
+    _lastPressedButtonData = button.data;
+    Hide(animation);
+}
+
+Dialog& MenuDialog::OpenChild(const std::shared_ptr<Dialog>& child, DialogAnimations animation) {
+    if (!_childLayer) {
+        _childLayer = Add<engine::Container>();
+        _childLayer->SetScale(1 / scale());
+    }
+    return ShowDialogIn(*_childLayer, child, animation);
+}
+
+} // namespace gulpo
