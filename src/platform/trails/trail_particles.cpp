@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/math/entropy.h"
 
@@ -10,6 +11,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MAX_PARTICLES = 128;
+constexpr float SCATTER_DEGREES = 45;
+
+/// A source that moves less than this in a frame has no direction to speak of.
+constexpr float AT_REST = 0.1f;
 
 float Pick(const FloatRange& range) {
     return Entropy::instance().Range(range.min, range.max);
@@ -23,6 +28,16 @@ const T& Pick(const std::vector<T>& choices) {
 Vec2 PickVector(const FloatRange& length) {
     const float angle = Pick({0, glm::two_pi<float>()});
     return Vec2(std::cos(angle), std::sin(angle)) * Pick(length);
+}
+
+/// Aimed to either side of the way, so that a particle does not stay on the ribbon. With no way, aimed anywhere.
+Vec2 PickVelocity(const FloatRange& speed, Vec2 way) {
+    if (glm::length(way) < AT_REST) {
+        return PickVector(speed);
+    }
+    const float side = Entropy::instance().NextInt() % 2 == 0 ? 90 : -90;
+    const float angle = std::atan2(way.y, way.x) + glm::radians(side + Pick({-SCATTER_DEGREES, SCATTER_DEGREES}));
+    return Vec2(std::cos(angle), std::sin(angle)) * Pick(speed);
 }
 
 } // namespace
@@ -62,17 +77,17 @@ void TrailParticles::Shed(Vec2 source, float deltaTime) {
 
     // Each appears where on the way it fell due.
     for (_due += earned; _due >= 1 && _particles.size() < MAX_PARTICLES; --_due) {
-        Spawn(glm::mix(source, from, (_due - 1) / earned));
+        Spawn(glm::mix(source, from, (_due - 1) / earned), source - from);
     }
     _due = glm::fract(_due);
 }
 
-void TrailParticles::Spawn(Vec2 position) {
+void TrailParticles::Spawn(Vec2 position, Vec2 way) {
     Particle& particle = _particles.emplace_back();
     particle.element = Pick(_elements);
     particle.tint = Pick(_style.tints);
     particle.position = position + PickVector({0, _style.spread});
-    particle.velocity = PickVector(_style.speed);
+    particle.velocity = PickVelocity(_style.speed, way);
     particle.scale = Pick(_style.scale);
     particle.rotation = Pick(_style.rotation);
     particle.spin = Pick(_style.spin);

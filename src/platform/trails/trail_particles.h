@@ -40,7 +40,7 @@ private:
     };
 
     void Shed(Vec2 source, float deltaTime);
-    void Spawn(Vec2 position);
+    void Spawn(Vec2 position, Vec2 way);
 
     ParticlesTemplate _style;
     std::vector<const AtlasElement*> _elements;

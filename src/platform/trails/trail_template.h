@@ -64,7 +64,7 @@ struct ParticlesTemplate {
     float spread = 0;  // radius around the node within which they appear
 
     FloatRange lifetime;
-    FloatRange speed; // in any direction
+    FloatRange speed; // to either side of the way
     FloatRange scale{1, 1};
     FloatRange rotation; // degrees
     FloatRange spin;     // degrees per second
