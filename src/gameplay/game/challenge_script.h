@@ -26,6 +26,9 @@ public:
     std::optional<Step> Next();
 
 private:
+    /// False for an entry that makes no sense where it stands.
+    bool Read(std::string_view entry);
+
     std::vector<Step> _steps;
     std::size_t _next = 0;
 };

@@ -26,6 +26,7 @@ class Warning;
 enum class GameStates { Idle, Playing, Game_Over };
 
 std::string_view NameOf(GameStates state);
+std::string_view NameOf(GameModes mode);
 
 /// Plays runs on the game stage. There is one for the whole launch; the node itself holds only a run's title banner.
 class Game final : public engine::Container, public LineListener {
@@ -72,7 +73,7 @@ private:
     /// What the last run's ending has to teach the player.
     enum class Lesson { None, DontLetGo, AvoidTheTeeth };
 
-    // game_setup.cpp
+    // Set-up, in game.cpp.
     void WarmUpScoreMarkers();
     void SetUpNormalRun();
     void SetUpDailyRun();
@@ -81,21 +82,21 @@ private:
     void ShowTitle(std::string_view title, std::string_view subtitle);
     int BackgroundAfterLevel(int levelNr) const;
 
-    // game_frame.cpp
+    // The frame, in game_frame.cpp.
     void WaitForFinger();
     void StartPlaying();
     void AttachTrail();
     void AddNewGizmos();
     void UpdateGizmo(Gizmo& gizmo);
 
-    // game_events.cpp
-    void EndRun(bool byHit);
+    // Endings and lines, in game_events.cpp.
+    void EndRun();
     void CelebrateLine(float y, std::string_view sound);
 
     GameLayers _layers;
     GameView _view;
     TrackBuilder _builder;
-    std::shared_ptr<ParticleSystems> _particleSystem;
+    std::unique_ptr<ParticleSystems> _particleSystem;
     std::unique_ptr<SplatterField> _splatters;
     std::unique_ptr<RemoteScoreMarkers> _remoteScoreMarkers;
 

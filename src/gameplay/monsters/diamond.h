@@ -26,8 +26,8 @@ private:
     void UpdateShine(float time);
 
     std::shared_ptr<engine::Sprite> _diamond;
-    std::shared_ptr<engine::Sprite> _shine;   // visible while it sweeps over the diamond
-    std::shared_ptr<engine::Sprite> _sparkle; // visible while it twinkles
+    std::shared_ptr<engine::Sprite> _shine;
+    std::shared_ptr<engine::Sprite> _sparkle;
     float _radius;
     DiamondStates _diamondState = DiamondStates::Idle;
 

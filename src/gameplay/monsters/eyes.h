@@ -6,6 +6,7 @@
 
 #include "platform/scene/container.h"
 #include "platform/scene/sprite.h"
+#include "ui/motion/eye_blink.h"
 
 namespace gulpo {
 
@@ -34,7 +35,7 @@ public:
     /// Takes a world position. The pupils stay at rest for one that is far below or above them.
     void LookAt(float lookX, float lookY);
 
-    void SetNextBlinkTime(float seconds) { _nextBlinkTime = seconds; }
+    void SetNextBlinkTime(float seconds) { _blink.SetNextBlinkTime(seconds); }
 
     /// The two phases of the monster's flicker.
     void BlinkOn() { SetShader(engine::Shader::SolidColored); }
@@ -42,7 +43,6 @@ public:
 
 private:
     void Update();
-    void UpdateBlinking(float time);
     void UpdatePupils(float time);
     void SetShader(engine::Shader shader);
 
@@ -55,10 +55,7 @@ private:
     engine::Vec2 _viewRadius;
     engine::Vec2 _pupilsPosDest;
     float _lookTimer = 0;
-
-    bool _blinking = false;
-    float _blinkProgress = 0;
-    float _nextBlinkTime = 0;
+    EyeBlink _blink;
 };
 
 } // namespace gulpo

@@ -8,6 +8,8 @@
 
 namespace gulpo {
 
+class RecordFields;
+
 /// Where a run ended in a bite.
 struct Splatter {
     static constexpr int FIRST_TYPE = 1;
@@ -24,6 +26,8 @@ struct Splatter {
     engine::DateTime createdOn;
     GameModes gameMode = GameModes::Normal;
     int challengeNr = 0;
+
+    void Describe(RecordFields& fields);
 };
 
 /// The saved record of recent splatters, which later runs of the same mode pass by.
@@ -33,8 +37,6 @@ public:
     std::vector<Splatter> splatters;
 
     static Splatters& instance() { return engine::Singleton<Splatters>::Get(); }
-
-    Splatters();
 
     static void Load();
     static void Save();
@@ -49,6 +51,8 @@ public:
 
     /// Fades each splatter by its age, and drops those that have all but gone.
     void AgeSplatters();
+
+    void Describe(RecordFields& fields);
 };
 
 } // namespace gulpo

@@ -5,6 +5,8 @@
 
 namespace gulpo {
 
+class RecordFields;
+
 /// A trail's catalogue entry, and the player's progress with it.
 struct TrailInfo {
     /// Also names its template and its preview picture.
@@ -19,7 +21,9 @@ struct TrailInfo {
     int price = 0;
 
     /// The name of the achievement that wins it.
-    std::optional<std::string> achievementId;
+    std::optional<std::string> achievementId{};
+
+    void Describe(RecordFields& fields);
 };
 
 } // namespace gulpo

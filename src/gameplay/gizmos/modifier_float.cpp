@@ -1,0 +1,48 @@
+#include "gameplay/gizmos/modifier_float.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gameplay/gizmos/path.h"
+
+namespace gulpo {
+namespace {
+
+struct PathProperty {
+    std::string_view name;
+    void (Path::*set)(float);
+};
+
+constexpr std::array<PathProperty, 6> PATH_PROPERTIES{{
+    {"radius", &Path::SetRadius},
+    {"amplitude", &Path::SetAmplitude},
+    {"frequency", &Path::SetFrequency},
+    {"waveOffset", &Path::SetWaveOffset},
+    {"motionOffset", &Path::SetMotionOffset},
+    {"length", &Path::SetLength},
+}};
+
+} // namespace
+
+ModifierFloat::ModifierFloat() : Gizmo(GizmoTypes::ModifierFloat) {
+    ListenForPreUpdate(&ModifierFloat::PreUpdate);
+}
+
+void ModifierFloat::SetupModifier(std::string_view propName, float minValue, float maxValue, float speed, float offset,
+                                  PathMotionTypes motionType) {
+    const auto* property = std::ranges::find(PATH_PROPERTIES, propName, &PathProperty::name);
+    _setProperty = property != PATH_PROPERTIES.end() ? property->set : nullptr;
+    _minValue = minValue;
+    _maxValue = maxValue;
+    _speed = speed;
+    _offset = offset;
+    _motionType = motionType;
+}
+
+void ModifierFloat::PreUpdate() {
+    if (parent && _setProperty) {
+        (parent->*_setProperty)(CalcValue(_minValue, _maxValue, _speed, _offset, _motionType));
+    }
+}
+
+} // namespace gulpo
