@@ -47,7 +47,7 @@ void SaveRecords() {
     FreeGiftManager& gifts = FreeGiftManager::instance();
     gifts.ClearNotifications();
     gifts.SetupNotifications();
-    gifts.Save();
+    FreeGiftManager::Save();
 
     DailyChallangeMananger::instance().SetupNotifications();
     DailyChallangeMananger::Save();
@@ -94,7 +94,7 @@ void GulpoMain::OnApplicationFocus(bool hasFocus) {
         return;
     }
     engine::TrustedClock::instance().StartSession();
-    FreeGiftManager::instance().Load();
+    FreeGiftManager::Load();
     FreeGiftManager::instance().ClearNotifications();
     if (auto* page = dynamic_cast<PageGame*>(_currentPage.get())) {
         page->CheckIfCurrentDailyChallengeIsStillValid(/*closeDailyChallengeDialogIfOpen=*/true);

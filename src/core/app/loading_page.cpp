@@ -48,9 +48,9 @@ void LoadRecords() {
     TrailData::instance().Load();
     DailyChallangeMananger::Load();
     ChallengesData::Load();
-    Splatters::instance().Load();
+    Splatters::Load();
     LocalAchievements::instance().Load();
-    FreeGiftManager::instance().Load();
+    FreeGiftManager::Load();
 }
 
 /// A first start counts as too old as well. The splatters are kept.
@@ -61,7 +61,7 @@ void WipeRecordsOfOldBuilds() {
     engine::Log("Data was saved with an older version, starting with a clean slate.");
     Stats::Reset();
     Settings::Reset();
-    FreeGiftManager::instance().Reset();
+    FreeGiftManager::Reset();
     DailyChallangeMananger::Reset();
     ChallengesData::Reset();
     TrailData::instance().Reset();
