@@ -8,6 +8,7 @@
 #include "platform/device/desktop_services.h"
 #include "platform/online/games_service.h"
 #include "platform/runtime/process_state.h"
+#include "platform/widgets/desktop_sheets.h"
 
 namespace gulpo::test {
 namespace {
@@ -59,6 +60,7 @@ void ScriptedServices::Provide() {
     engine::Singleton<engine::ServiceSettings>::Set(_settings);
     engine::Singleton<engine::Device>::Set(_device);
     engine::Singleton<engine::Audio>::Set(std::make_shared<engine::Audio>());
+    engine::ProvideDesktopSheets();
 }
 
 void ScriptedServices::AdvanceClock(double seconds) {

@@ -42,6 +42,7 @@ public:
 
     /// Applies to what is added from here on.
     void SetClip(const Rect& clip) { _clip = clip; }
+    const Rect& clip() const { return _clip; }
 
     /// A new quad for the caller to fill in.
     Quad& AddQuad(const Texture& texture, bool blended) {

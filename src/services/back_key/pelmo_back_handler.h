@@ -35,9 +35,10 @@ public:
     /// The state that was pushed last; taking out a handler does not change it.
     static State GetState();
 
+    ~PelmoBackHandler() override;
+
     void Awake() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     struct Entry {

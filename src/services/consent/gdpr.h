@@ -2,10 +2,6 @@
 
 #include "platform/runtime/task.h"
 
-namespace engine {
-struct HttpResponse;
-}
-
 namespace gulpo {
 
 /// Whether the consent rules apply to this player, and what the player answered. Both are kept for good.
@@ -35,7 +31,6 @@ public:
 
 private:
     static engine::Task CheckApplicability();
-    static void HandleResponse(const engine::HttpResponse& response);
 
     static bool _isInitialized;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/container.h"
+#include "platform/widgets/theme.h"
+
+namespace engine {
+
+/// A container that takes up a rectangle around its origin, by which sheets and lists lay it out.
+class Widget : public Container {
+public:
+    explicit Widget(Vec2 size) : _size(size) {}
+
+    Vec2 size() const { return _size; }
+    float width() const { return _size.x; }
+    float height() const { return _size.y; }
+    Rect bounds() const { return Rect::Anchored(_size, {0.5f, 0.5f}); }
+
+    /// Moves and resizes nothing inside.
+    void SetHeight(float height) { _size.y = height; }
+
+    std::shared_ptr<SliceSprite> AddPlate(const Theme::Plate& plate, Vec2 size, const Color& tint = WHITE) {
+        auto sprite = Add<SliceSprite>(plate.element, size.x, size.y, plate.insets);
+        sprite->SetColor(tint);
+        return sprite;
+    }
+
+    /// A sprite that is scaled to that height.
+    std::shared_ptr<Sprite> AddIcon(std::string_view element, float height, Vec2 position) {
+        auto sprite = Add<Sprite>(element);
+        sprite->SetScale(height / sprite->height());
+        sprite->SetPosition(position);
+        return sprite;
+    }
+
+protected:
+    static const Theme& theme() { return Theme::instance(); }
+
+private:
+    Vec2 _size;
+};
+
+} // namespace engine
