@@ -33,7 +33,7 @@ void FPseudoHtmlText::LayOut(const std::string& markup) {
     HtmlParser parser(markup);
     std::size_t pos = 0;
     while (const auto tag = parser.ParseNext(HtmlParser::ANY_TAG, true)) {
-        flow.TakeIn(std::string_view(markup).substr(pos, tag->startPos - pos), style());
+        flow.TakeIn(markup.substr(pos, tag->startPos - pos), style());
         if (tag->name == "style") {
             HandleStyleTag(*tag, flow);
         } else if (tag->trailingSlash) {
@@ -41,7 +41,7 @@ void FPseudoHtmlText::LayOut(const std::string& markup) {
         }
         pos = tag->endPos;
     }
-    flow.TakeIn(std::string_view(markup).substr(pos), style());
+    flow.TakeIn(markup.substr(pos), style());
     _height = flow.Finish(style());
     _contentContainer->SetY(_height / 2);
 }

@@ -30,7 +30,7 @@ void HtmlFlow::TakeIn(std::string_view text, const HtmlAttributes& style) {
 // The longest start of the pending text that the line has room for.
 std::size_t HtmlFlow::FittingLength(const HtmlAttributes& style) const {
     const auto fits = [&](std::size_t length) {
-        const auto label = CreateLabel(std::u32string_view(_pendingText).substr(0, length), style);
+        const auto label = CreateLabel(_pendingText.substr(0, length), style);
         return LineWidth() + label->textRect().width * label->scaleX() <= _format.maxWidth;
     };
     std::size_t fitting = 0;

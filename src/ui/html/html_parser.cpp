@@ -95,7 +95,7 @@ std::string HtmlParser::ReadUntil(std::string_view delimiters) {
 }
 
 bool HtmlParser::Accept(std::string_view text) {
-    const bool isNext = std::string_view(_html).substr(_pos).starts_with(text);
+    const bool isNext = _html.compare(_pos, text.size(), text) == 0;
     if (isNext) {
         Move(text.size());
     }

@@ -16,7 +16,7 @@ public:
     void Draw(const engine::Canvas& canvas) override;
 
 protected:
-    TileGrid(std::string_view elementName, glm::ivec2 tiles) : Sprite(elementName), _tiles(tiles) {}
+    TileGrid(std::string_view elementName, const glm::ivec2& tiles) : Sprite(elementName), _tiles(tiles) {}
 
     virtual engine::Vec2 tileSize() const = 0;
 
