@@ -16,6 +16,8 @@ struct Conventions {
     char dateSeparator = '/';
     bool twelveHours = false; // such a locale also drops the leading zeros
 
+    char decimalSeparator() const { return groupSeparator == "," || groupSeparator == "’" ? '.' : ','; }
+
     static Conventions Of(const Locale& locale);
 };
 

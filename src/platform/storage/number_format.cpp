@@ -1,5 +1,8 @@
 #include "platform/storage/number_format.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "platform/device/device.h"
@@ -25,6 +28,12 @@ std::string FormatGrouped(std::int64_t value, const Locale& locale) {
 
 std::string FormatGrouped(std::int64_t value) {
     return FormatGrouped(value, Device::instance().locale());
+}
+
+std::string FormatTenths(double value) {
+    const std::int64_t tenths = std::llround(value * 10);
+    return fmt::format("{}{}{}{}", tenths < 0 ? "-" : "", FormatGrouped(std::abs(tenths) / 10),
+                       Conventions::Of(Device::instance().locale()).decimalSeparator(), std::abs(tenths) % 10);
 }
 
 } // namespace engine

@@ -14,4 +14,7 @@ std::string FormatGrouped(std::int64_t value, const Locale& locale);
 /// The same in the device's locale.
 std::string FormatGrouped(std::int64_t value);
 
+/// Rounded to one decimal, in the device's locale: "1,234.5", "1.234,5".
+std::string FormatTenths(double value);
+
 } // namespace engine
