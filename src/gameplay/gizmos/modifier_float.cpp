@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "gameplay/gizmos/path.h"
 
@@ -41,7 +42,7 @@ void ModifierFloat::SetupModifier(std::string_view propName, float minValue, flo
 
 void ModifierFloat::PreUpdate() {
     if (parent && _setProperty) {
-        (parent->*_setProperty)(CalcValue(_minValue, _maxValue, _speed, _offset, _motionType));
+        std::invoke(_setProperty, parent, CalcValue(_minValue, _maxValue, _speed, _offset, _motionType));
     }
 }
 
