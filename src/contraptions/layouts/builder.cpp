@@ -3,6 +3,7 @@
 #include "core/math/qv_math.h"
 #include "core/math/qv_random.h"
 #include "gameplay/core.h"
+#include "gameplay/gizmos/path.h"
 #include "platform/runtime/error.h"
 
 namespace gulpo::layouts {
@@ -21,7 +22,8 @@ Track Builder::Root(engine::Vec2 shift) {
     if (!path) {
         throw engine::Error("a contraption was built before the playfield");
     }
-    return {*this, *path, {shift.x, _centerY + shift.y}};
+    path->SetPosition(shift.x, _centerY + shift.y);
+    return {*this, *path};
 }
 
 float Builder::ByDifficulty(float easiest, float hardest) const {

@@ -19,26 +19,27 @@ namespace gulpo::layouts {
 Track Track::Child(float at) const {
     Path& child = Core::AddPathToPath(*_path, /*showDots=*/false);
     child.SetPositionOffset(at);
-    return {*_builder, child, {}};
+    child.SetPosition(0, 0);
+    return {*_builder, child};
 }
 
 Track Track::Line(float length) const {
-    _path->ResetLine(_origin.x, _origin.y, length);
+    _path->ResetLine(_path->x(), _path->y(), length);
     return *this;
 }
 
 Track Track::Circle(float radius) const {
-    _path->ResetCircle(_origin.x, _origin.y, radius);
+    _path->ResetCircle(_path->x(), _path->y(), radius);
     return *this;
 }
 
 Track Track::Wave(float length, float amplitude, float waves) const {
-    _path->ResetWave(_origin.x, _origin.y, length, amplitude, waves, 0);
+    _path->ResetWave(_path->x(), _path->y(), length, amplitude, waves, 0);
     return *this;
 }
 
 Track Track::Polygon(std::span<const engine::Vec2> points) const {
-    _path->ResetPolygon(_origin.x, _origin.y, points, /*smooth=*/false);
+    _path->ResetPolygon(_path->x(), _path->y(), points, /*smooth=*/false);
     return *this;
 }
 

@@ -24,7 +24,7 @@ class Builder;
 ///     root.Child(0.5f).Circle(80).Dots().Loop(ANY_OFFSET, EitherWay(0.5f)).Put(Saw, {0, 0.5f});
 class Track {
 public:
-    Track(Builder& builder, Path& path, engine::Vec2 origin) : _builder(&builder), _path(&path), _origin(origin) {}
+    Track(Builder& builder, Path& path) : _builder(&builder), _path(&path) {}
 
     Path& path() const { return *_path; }
 
@@ -75,7 +75,6 @@ private:
 
     Builder* _builder;
     Path* _path;
-    engine::Vec2 _origin;
 };
 
 /// Spreads gizmos evenly along their track, the first at 0. A null one leaves its place empty.
