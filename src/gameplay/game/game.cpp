@@ -50,10 +50,6 @@ std::string_view NameOf(GameStates state) {
     return std::array{"Idle", "Playing", "Game_Over"}.at(static_cast<std::size_t>(state));
 }
 
-std::string_view NameOf(GameModes mode) {
-    return std::array{"Normal", "Daily", "Challenge"}.at(static_cast<std::size_t>(mode));
-}
-
 Game::Game()
     : _layers(*GulpoMain::stageGame),
       _builder(*this),

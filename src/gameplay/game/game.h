@@ -26,7 +26,6 @@ class Warning;
 enum class GameStates { Idle, Playing, Game_Over };
 
 std::string_view NameOf(GameStates state);
-std::string_view NameOf(GameModes mode);
 
 /// Plays runs on the game stage. There is one for the whole launch; the node itself holds only a run's title banner.
 class Game final : public engine::Container, public LineListener {

@@ -11,16 +11,16 @@ namespace {
 
 struct PathProperty {
     std::string_view name;
-    void (Path::*set)(float);
+    void (*set)(Path& path, float value);
 };
 
 constexpr std::array<PathProperty, 6> PATH_PROPERTIES{{
-    {"radius", &Path::SetRadius},
-    {"amplitude", &Path::SetAmplitude},
-    {"frequency", &Path::SetFrequency},
-    {"waveOffset", &Path::SetWaveOffset},
-    {"motionOffset", &Path::SetMotionOffset},
-    {"length", &Path::SetLength},
+    {"radius", [](Path& path, float value) { path.SetRadius(value); }},
+    {"amplitude", [](Path& path, float value) { path.SetAmplitude(value); }},
+    {"frequency", [](Path& path, float value) { path.SetFrequency(value); }},
+    {"waveOffset", [](Path& path, float value) { path.SetWaveOffset(value); }},
+    {"motionOffset", [](Path& path, float value) { path.SetMotionOffset(value); }},
+    {"length", [](Path& path, float value) { path.SetLength(value); }},
 }};
 
 } // namespace

@@ -19,7 +19,7 @@ public:
 private:
     void PreUpdate();
 
-    void (Path::*_setProperty)(float) = nullptr;
+    void (*_setProperty)(Path& path, float value) = nullptr;
     float _minValue = 0;
     float _maxValue = 0;
     float _speed = 0;
