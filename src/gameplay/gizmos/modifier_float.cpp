@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "gameplay/gizmos/path.h"
 
@@ -42,7 +41,7 @@ void ModifierFloat::SetupModifier(std::string_view propName, float minValue, flo
 
 void ModifierFloat::PreUpdate() {
     if (parent && _setProperty) {
-        std::invoke(_setProperty, parent, CalcValue(_minValue, _maxValue, _speed, _offset, _motionType));
+        _setProperty(*parent, CalcValue(_minValue, _maxValue, _speed, _offset, _motionType));
     }
 }
 
