@@ -19,7 +19,9 @@ constexpr float BEATS_BEFORE_HAND = 12;
 } // namespace
 
 SmallHand::SmallHand() {
-    Add<engine::Sprite>("Hand_Shadow")->SetScale(HAND_SCALE);
+    const auto shadow = Add<engine::Sprite>("Hand_Shadow");
+    shadow->SetScale(HAND_SCALE);
+    shadow->SetAlpha(0.25f);
     _hand = Add<engine::Sprite>("Hand");
     _hand->SetScale(HAND_SCALE);
     _hand->SetY(HAND_LIFT);

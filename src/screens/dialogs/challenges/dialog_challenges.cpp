@@ -29,15 +29,12 @@ const std::vector<std::string>& SetIds() {
 int DialogChallenges::_currentPage = engine::Resettable(_currentPage);
 
 DialogChallenges::DialogChallenges() : MenuDialog("DialogChallenges") {
-    StartContent();
-    AddHeader(Text("CHALLENGES"), 180);
-    AddDummy(10);
+    StartWithHeader(Text("CHALLENGES"), 180, 10);
     const auto setTitle = AddSetTitle();
     AddDummy(1);
     AddDivider();
     _grid = _content->Add<ChallengeGrid>();
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
     _pagingButtons = AddPagingButtons(setTitle->y());
     _hint = _content->AddStatic<ButtonHint>();
     ConnectControls();

@@ -4,9 +4,15 @@
 #include <utility>
 
 #include "core/text/defines.h"
+#include "platform/device/screen.h"
 #include "ui/buttons/f_button_scale.h"
 
 namespace gulpo {
+namespace {
+
+constexpr float GAP = Defines::GUI_SPACING;
+
+} // namespace
 
 Dialog& ShowDialogIn(engine::Container& parent, const std::shared_ptr<Dialog>& dialog, DialogAnimations animation) {
     dialog->Show(animation);
@@ -16,6 +22,15 @@ Dialog& ShowDialogIn(engine::Container& parent, const std::shared_ptr<Dialog>& d
 }
 
 MenuDialog::MenuDialog(std::string id) : DialogGulpo(std::move(id)) {}
+
+void MenuDialog::StartWithHeader(std::string_view text, float maxWidth, float gap) {
+    StartContent();
+    AddHeader(text, maxWidth);
+    const float headerPlateWidth = _headerSpacer->width() * _headerSpacer->scale() + 6 * GAP;
+    const float closeButtonWidth = engine::GetElement("Button_Close").sourceSize.x;
+    const float plateWidth = std::min(headerPlateWidth + 2 * closeButtonWidth, engine::Screen::width() - 2 * GAP);
+    AddDummy(gap)->SetWidth(plateWidth - _content->marginLeft() - _content->marginRight());
+}
 
 std::shared_ptr<QVLabel> MenuDialog::AddParagraph(std::string_view text) {
     auto label = CreateLabel(text);
@@ -30,7 +45,14 @@ void MenuDialog::AddDivider(float length, FSpacer& column) {
 }
 
 float MenuDialog::dividerWidth() const {
-    return _dialogBackground->width() - 8 * Defines::GUI_SPACING;
+    return _dialogBackground->width() - 8 * GAP;
+}
+
+void MenuDialog::Finish() {
+    EndContent(DialogModes::FixedSize);
+    Decorate();
+    const float headerTop = _headerBackground->y() + _headerBackground->height() / 2;
+    SetScale(std::min(scale(), engine::Screen::halfHeight() / (headerTop + GAP / 2)));
 }
 
 void MenuDialog::Decorate() {

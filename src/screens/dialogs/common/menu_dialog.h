@@ -26,6 +26,9 @@ protected:
 
     explicit MenuDialog(std::string id);
 
+    /// Starts the content with a header and a gap, which keeps the plate wide enough for the close button to clear it.
+    void StartWithHeader(std::string_view text, float maxWidth, float gap);
+
     /// Running text, wrapped so that the dialog is no wider than the clipped column.
     std::shared_ptr<QVLabel> AddParagraph(std::string_view text);
 
@@ -33,6 +36,9 @@ protected:
     void AddDivider(float length = 100) { AddDivider(length, *_content); }
     void AddDivider(float length, FSpacer& column);
     float dividerWidth() const;
+
+    /// Ends the content on a decorated plate, and scales the dialog until its header is on the screen too.
+    void Finish();
 
     /// After `EndContent`: adds the close button and the header's plate, and stretches the dividers.
     void Decorate();

@@ -38,9 +38,7 @@ DialogDailyChallenge::DialogDailyChallenge(std::shared_ptr<DailyChallengeData> d
     : MenuDialog("DialogDailyChallenge"),
       _dailyChallengeData(std::move(dailyChallengeData)),
       _rulesDialogAllowed(rulesDialogAllowed) {
-    StartContent();
-    AddHeader(Text("DAILY_CHALLENGE"), 200);
-    AddDummy(1);
+    StartWithHeader(Text("DAILY_CHALLENGE"), 200, 1);
     AddDailyButtonsBar();
     AddDummy(0.1f);
     AddDivider();
@@ -48,8 +46,7 @@ DialogDailyChallenge::DialogDailyChallenge(std::shared_ptr<DailyChallengeData> d
     AddScoreAndStreak();
     AddDivider();
     CreatePlayButtons();
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
 
     _playButtons->Settle(-engine::Screen::halfHeight() / scale());
     if (_dailyChallengeData->attempts < DailyPlayButtons::MAX_ATTEMPTS) {

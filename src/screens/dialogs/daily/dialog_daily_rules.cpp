@@ -7,9 +7,7 @@
 namespace gulpo {
 
 DialogDailyRules::DialogDailyRules(bool addDontShowAgainCheckbox) : MenuDialog("DialogDailyRules") {
-    StartContent();
-    AddHeader(Text("DAILY_CHALLENGE"), 200);
-    AddDummy(5);
+    StartWithHeader(Text("DAILY_CHALLENGE"), 200, 5);
     AddParagraph(Text("DAILY_CHALLENGE_RULES_1"));
     AddDivider();
     AddParagraph(Text("DAILY_CHALLENGE_RULES_2"));
@@ -20,8 +18,7 @@ DialogDailyRules::DialogDailyRules(bool addDontShowAgainCheckbox) : MenuDialog("
         AddDivider();
         AddCheckbox();
     }
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
 }
 
 void DialogDailyRules::AddCheckbox() {

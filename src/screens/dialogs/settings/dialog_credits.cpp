@@ -13,13 +13,10 @@ constexpr std::string_view SMALL_PRINT = "Gulpo © Orbalt";
 } // namespace
 
 DialogCredits::DialogCredits() : MenuDialog("DialogCredits") {
-    StartContent();
-    AddHeader(Text("CREDITS"), 160);
-    AddDummy(1);
+    StartWithHeader(Text("CREDITS"), 160, 1);
     _content->SetSpacing(Defines::creditsSpacing);
     AddEntries();
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
     AddVersion();
 }
 

@@ -22,8 +22,7 @@ DialogLanguage::DialogLanguage() : MenuDialog("DialogLanguage") {
     AddHeader(Text("LANGUAGE"));
     AddDummy(1)->SetWidth(MIN_CONTENT_WIDTH);
     CreateLanguageButtons();
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
 }
 
 void DialogLanguage::CreateLanguageButtons() {

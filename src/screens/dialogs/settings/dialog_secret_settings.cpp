@@ -66,12 +66,9 @@ void ForgetErasedRecords() {
 } // namespace
 
 DialogSecretSettings::DialogSecretSettings() : MenuDialog("DialogSecretSettings") {
-    StartContent();
-    AddHeader("Settings", 220);
-    AddDummy(1);
+    StartWithHeader("Settings", 220, 1);
     AddButtons();
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
 }
 
 void DialogSecretSettings::AddButtons() {

@@ -47,16 +47,13 @@ void UpdateRemindersButton(QVButton* checkbox, bool isOn) {
 } // namespace
 
 DialogSettings::DialogSettings() : MenuDialog("DialogSettings") {
-    StartContent();
-    AddHeader(Text("SETTINGS"), 220);
-    AddDummy(1);
+    StartWithHeader(Text("SETTINGS"), 220, 1);
     AddToggles();
     _content->AddChild(CreateLabel(Text("SPLATTER_COLOR")));
     _content->Add<SplatterColorPicker>();
     AddDivider();
     AddButtons();
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
     _buttonClose->Pressed.Connect(this, [this] { _secretAdsHoldTimer = Time::timeSinceStart(); });
 }
 

@@ -25,17 +25,14 @@ constexpr float GRAPH_HEIGHT = 75;
 
 DialogStats::DialogStats() : SharingDialog("DialogStats") {
     const float lineWidth = engine::Screen::width() - 16 * GAP;
-    StartContent();
-    AddHeader(Text("STATS"), 250);
-    AddDummy(1);
+    StartWithHeader(Text("STATS"), 250, 1);
     AddMedals(lineWidth);
     AddGraph(lineWidth);
     AddStatistics(lineWidth);
     if (SocialManager::instance().areSocialFeaturesAvailable()) {
         AddShareButton();
     }
-    EndContent(DialogModes::FixedSize);
-    Decorate();
+    Finish();
 }
 
 void DialogStats::AddMedals(float lineWidth) {

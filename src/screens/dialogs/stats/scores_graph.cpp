@@ -108,7 +108,6 @@ void ScoresGraph::AddAxes(int topScore) {
 
 void ScoresGraph::AddScorePopup() {
     _scorePopup = AddStatic<engine::Container>();
-    _scorePopup->SetScale(0);
     _scoreBackground = _scorePopup->Add<engine::SliceSprite>("Shadow", 10, 10, engine::Insets::All(5));
     _scoreBackground->SetColor(engine::BLACK);
     _scoreBackground->SetAlpha(0.3f);

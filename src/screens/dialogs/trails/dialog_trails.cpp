@@ -14,9 +14,7 @@
 namespace gulpo {
 
 DialogTrails::DialogTrails() : SharingDialog("DialogTrails") {
-    StartContent();
-    AddHeader(Text("TRAILS"), 200);
-    AddDummy(10);
+    StartWithHeader(Text("TRAILS"), 200, 10);
     AddUnlockedCount();
     AddDummy(3);
     AddDivider();
