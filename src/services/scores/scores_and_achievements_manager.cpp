@@ -8,7 +8,8 @@
 namespace gulpo {
 
 ScoresAndAchievementsManager& ScoresAndAchievementsManager::instance() {
-    return engine::Singleton<ScoresAndAchievementsManagerGooglePlay>::Get();
+    using Holder = engine::Singleton<ScoresAndAchievementsManager>;
+    return Holder::Find() ? *Holder::Find() : Holder::Set(std::make_shared<ScoresAndAchievementsManagerGooglePlay>());
 }
 
 void ScoresAndAchievementsManager::ReportScore(std::int64_t score, Leaderboards leaderboard) {
