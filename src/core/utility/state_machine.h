@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace gulpo {
@@ -20,9 +19,7 @@ public:
     void SetState(State state) { _state = state; }
 
     /// Replaces any earlier action for that event in that state.
-    void AddEventHandler(Event forEvent, State inState, Action action) {
-        ActionFor(forEvent, inState) = std::move(action);
-    }
+    void AddEventHandler(Event forEvent, State inState, const Action& action) { ActionFor(forEvent, inState) = action; }
 
     /// Runs the current state's action for the event, if it has one.
     void HandleEvent(Event theEvent) {
