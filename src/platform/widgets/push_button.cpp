@@ -9,7 +9,7 @@ constexpr float PRIMARY_HEIGHT = 40;
 constexpr float QUIET_HEIGHT = 28;
 constexpr int PRIMARY_FONT_SIZE = 210;
 constexpr int QUIET_FONT_SIZE = 165;
-constexpr float LABEL_PADDING = 7;
+constexpr float LABEL_PADDING = 9;
 constexpr float TOUCH_MARGIN = 2;
 constexpr float HELD_SCALE = 0.93f;
 

@@ -20,6 +20,7 @@ constexpr float PROGRESS_HEIGHT = 14;
 constexpr float BAR_HEIGHT = 7;
 constexpr float TRACK_ALPHA = 0.15f;
 constexpr float PERCENT_WIDTH = 32;
+constexpr float PERCENT_LIFT = 1;
 
 constexpr int TITLE_FONT_SIZE = 160;
 constexpr int DETAIL_FONT_SIZE = 135;
@@ -41,7 +42,7 @@ public:
         const TextBox::Style style{DETAIL_FONT_SIZE, theme().faintTextColor, TextBox::Fit::OneLine,
                                    TextAlignment::Right};
         Add<TextBox>(fmt::format("{}%", static_cast<int>(percent)), PERCENT_WIDTH, style)
-            ->SetX(bounds().right() - PERCENT_WIDTH / 2);
+            ->SetPosition(bounds().right() - PERCENT_WIDTH / 2, PERCENT_LIFT);
     }
 
 private:
