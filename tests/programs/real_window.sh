@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the game, and plays its first run with the mouse in a real window. Needs an X display, such as Xvfb's.
+source "$(dirname "$0")/common.sh"
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+game=$scratch/prefix/bin/gulpo
+log=$scratch/log
+cd /
+
+logged() { grep -qF "$1" "$log"; }
+saved() { sqlite3 "$scratch/gulpo/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$1'"; }
+
+# In screen points, which are two pixels each.
+point_at() { xdotool mousemove --window "$window" $((270 + 2 * $1)) $((480 - 2 * $2)); }
+
+read -r allow_x allow_y < <(printf 'step 120\nnodes\n' | "$build/gulpo-drive" --size 540x960 2>/dev/null |
+    jq -r '.nodes // [] | .[] | select(.text == "Allow") | "\(.x | round) \(.y | round)"')
+click_allow() { point_at "$allow_x" "$allow_y" && xdotool click 1 && logged "trackingAllowed is True"; }
+
+"$game" --size 540x960 2>"$log" &
+pid=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Gulpo$')
+
+wait_until click_allow
+expect_refusal "Another copy" "$game" --size 540x960
+
+# A finger that holds still is bitten sooner or later.
+point_at 0 -100
+xdotool mousedown 1
+wait_until logged "load scores: Best_Score" # which the end of a run asks for
+xdotool mouseup 1
+
+kill -TERM "$pid"
+wait "$pid" || fail "the game ended with status $?: $(tail "$log")"
+
+stats=$(saved Stats | jq -r .decryptedData)
+jq -e '.gamesPlayed == 1 and .gameOverBitten == 1 and .scoreRecord > 0' <<<"$stats" >/dev/null ||
+    fail "the run was not saved: $stats"
