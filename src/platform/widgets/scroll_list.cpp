@@ -37,7 +37,7 @@ public:
 ScrollList::ScrollList(Vec2 size)
     : Widget(size),
       _window(Add<ClippedWidget>(size)),
-      _thumb(AddPlate(theme().panel, {THUMB_WIDTH, 0}, theme().faintTextColor)) {
+      _thumb(AddPill({THUMB_WIDTH, MIN_THUMB_HEIGHT}, theme().faintTextColor)) {
     _thumb->SetX(bounds().right() + THUMB_MARGIN + THUMB_WIDTH / 2);
     _thumb->SetVisible(false);
     EnableSingleTouch();
@@ -54,7 +54,7 @@ void ScrollList::SetRows(std::vector<std::shared_ptr<Widget>> rows) {
     }
     _scroller = Scroller(0, std::min(height() - length, 0.0f), 0);
     _thumb->SetVisible(overflow() > 0);
-    _thumb->SetHeight(std::max(height() * height() / (height() + overflow()), MIN_THUMB_HEIGHT));
+    _thumb->SetHeight(std::max(height() * height() / (height() + overflow()), MIN_THUMB_HEIGHT) / _thumb->scale());
     PlaceRows();
 }
 

@@ -17,13 +17,21 @@ public:
     float height() const { return _size.y; }
     Rect bounds() const { return Rect::Anchored(_size, {0.5f, 0.5f}); }
 
-    /// Moves and resizes nothing inside.
+    /// Leaves the children as they are.
     void SetHeight(float height) { _size.y = height; }
 
     std::shared_ptr<SliceSprite> AddPlate(const Theme::Plate& plate, Vec2 size, const Color& tint = WHITE) {
         auto sprite = Add<SliceSprite>(plate.element, size.x, size.y, plate.insets);
         sprite->SetColor(tint);
         return sprite;
+    }
+
+    /// A panel scaled down as a whole until its shorter side is all corner, which leaves its ends round.
+    std::shared_ptr<SliceSprite> AddPill(Vec2 size, const Color& tint) {
+        const float scale = glm::min(size.x, size.y) / (theme().panel.insets.top + theme().panel.insets.bottom);
+        auto pill = AddPlate(theme().panel, size / scale, tint);
+        pill->SetScale(scale);
+        return pill;
     }
 
     /// A sprite that is scaled to that height.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/signal.h"
 #include "services/scores/scores_and_achievements_manager.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
     static constexpr std::string_view IGNORE_AUTO_SIGN_IN_KEY = "Pelmo.SocialManager.ignoreGoogleAutoSignInKey";
 
     ScoresAndAchievementsManagerGooglePlay();
+
+    /// For names by player id. Nothing raises it: names reach the rows through `CheckForFinished`.
+    engine::Signal<const std::map<std::string, std::string>&> OnUsersLoaded;
 
     void Start() override;
 

@@ -4,8 +4,8 @@
 
 #include "core/records/saved_data.h"
 #include "core/records/stats.h"
-#include "services/gifts/free_gift_manager.h"
 #include "platform/device/clock.h"
+#include "services/gifts/free_gift_manager.h"
 #include "support/headless_engine.h"
 
 namespace gulpo::test {

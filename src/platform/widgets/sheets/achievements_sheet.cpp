@@ -46,12 +46,8 @@ public:
     }
 
 private:
-    // Scaled down as a whole, which keeps its ends round.
     void AddBar(float length, const Color& color) {
-        const float scale = BAR_HEIGHT / (theme().panel.insets.top + theme().panel.insets.bottom);
-        const auto bar = AddPlate(theme().panel, Vec2(length, BAR_HEIGHT) / scale, color);
-        bar->SetScale(scale);
-        bar->SetX(bounds().left() + length / 2);
+        AddPill({length, BAR_HEIGHT}, color)->SetX(bounds().left() + length / 2);
     }
 };
 
