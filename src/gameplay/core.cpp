@@ -83,7 +83,6 @@ void Core::CalcPulses(float timeSinceLastFrame) {
     monsterTime = timeSinceLastFrame;
     pulse_normal += timeSinceLastFrame * PULSES_PER_SECOND;
 
-    // Exactly on a whole pulse the step is not under way, but done and counted.
     const float wholePulses = std::trunc(pulse_normal);
     pulse_phased = wholePulses * 0.5f + glm::max(pulse_normal - wholePulses - 0.5f, 0.0f);
 

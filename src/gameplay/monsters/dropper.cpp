@@ -17,7 +17,7 @@ namespace {
 constexpr float WAKE_CLEARANCE = 40;
 
 constexpr float WAKE_SECONDS = 0.15f;
-constexpr int WAKE_SHAKE = 3;
+constexpr float WAKE_SHAKE = 3;
 
 /// The distance from which its waking sounds no softer.
 constexpr float EARSHOT = 300;
@@ -112,8 +112,8 @@ void Dropper::WakeUp() {
 }
 
 void Dropper::UpdateWaking() {
-    const int shakeX = QVRandom::Range(-WAKE_SHAKE, WAKE_SHAKE);
-    const int shakeY = QVRandom::Range(-WAKE_SHAKE, WAKE_SHAKE);
+    const float shakeX = QVRandom::Range(-WAKE_SHAKE, WAKE_SHAKE);
+    const float shakeY = QVRandom::Range(-WAKE_SHAKE, WAKE_SHAKE);
     SetPosition(parent->CalcPosition(*this) + engine::Vec2(shakeX, shakeY));
 
     _progress += Core::monsterTime;
