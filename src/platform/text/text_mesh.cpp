@@ -124,7 +124,7 @@ void TextMesh::DrawLetters(const Canvas& canvas, Pass pass) const {
 
     for (const Letter& letter : _letters) {
         const Color fill = letter.color.value_or(_color);
-        if (pass == Pass::Edge && !IsLight(fill)) {
+        if (pass == Pass::Edge && !(_edged && IsLight(fill))) {
             continue;
         }
         request.codePoint = letter.codePoint;

@@ -57,6 +57,9 @@ public:
     /// Whether `<color=#RRGGBB>` and `</color>` are obeyed instead of shown. On by default; off for outside text.
     void SetRichText(bool richText);
 
+    /// Whether light letters get a dark edge. On by default.
+    void SetEdged(bool edged) { _edged = edged; }
+
     /// The box around all lines, in the local space of the node that carries the mesh.
     Rect bounds() const;
 
@@ -87,6 +90,7 @@ private:
     TextAnchor _anchor = TextAnchor::MiddleCenter;
     float _lineSpacing = 1;
     bool _richText = true;
+    bool _edged = true;
 
     std::u32string _codePoints;
     std::vector<Letter> _letters;

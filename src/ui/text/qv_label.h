@@ -17,8 +17,8 @@ namespace gulpo {
 /// The text of every screen, in a scalable font that has all of the game's scripts. It starts out white and centred.
 class QVLabel : public engine::ObjectNode {
 public:
-    static constexpr engine::TextAlignment DEFAULT_ALIGNMENT = engine::TextAlignment::Center;
-    static constexpr engine::TextAnchor DEFAULT_ANCHOR = engine::TextAnchor::MiddleCenter;
+    static constexpr engine::TextAlignment defaultAlignment = engine::TextAlignment::Center;
+    static constexpr engine::TextAnchor defaultAnchor = engine::TextAnchor::MiddleCenter;
     static constexpr int NO_LINE_LIMIT = -1;
 
     /// A label is as big as its text, whatever width and height it is offered.
@@ -42,6 +42,9 @@ public:
     /// Colour tags are obeyed unless this is switched off, as it must be for outside text such as a player's name.
     void SetRichText(bool richText);
 
+    /// Light text has a dark edge unless this is switched off, as it is for a copy that lies behind another label.
+    void SetEdged(bool edged) { _textMesh->SetEdged(edged); }
+
     /// The size as drawn in the label's container: with its own scale and rotation, but not its ancestors'. The height
     /// leaves out half a `lineHeight`.
     float width() const;
@@ -55,7 +58,7 @@ public:
     /// Wraps every paragraph, and keeps no more than `maxLines` of them.
     void FitToWidth(float wantedWidth, int maxLines = NO_LINE_LIMIT);
 
-    /// Drops the words that do not fit on one line.
+    /// Drops the words that do not fit on one line, or the end of a first word that is too wide by itself.
     void TruncateToWidth(float wantedWidth);
 
     /// Breaks a text that is too wide once, in its middle.
