@@ -5,6 +5,7 @@
 #include "core/text/defines.h"
 #include "platform/scene/tween.h"
 #include "screens/mascot/monster.h"
+#include "screens/menu/button_bar.h"
 #include "screens/menu/menu.h"
 #include "services/sharing/social_manager.h"
 #include "ui/motion/burst.h"
@@ -49,6 +50,7 @@ std::shared_ptr<ButtonExtra> Menu::FindExtraButton(ButtonExtraTypes type) const 
 }
 
 void Menu::Offer(const std::shared_ptr<ButtonExtra>& button) {
+    button->KeepContentRightOf(_buttonsOpenX + _buttonBar->width() / 2); // banners pass behind the bar
     _activeExtraButtons.push_back(button);
     button->ButtonExtraPressed.Connect(this, [this](ButtonExtra& pressed) { ButtonExtraPressed.Emit(pressed); });
 }

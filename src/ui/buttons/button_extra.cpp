@@ -50,6 +50,13 @@ ButtonExtra::ButtonExtra(ButtonExtraTypes buttonExtraType, int amount)
     SetVisible(false);
 }
 
+void ButtonExtra::KeepContentRightOf(float x) {
+    const float room = 2 * (_contentX - x);
+    if (_content->width() * _content->scale() > room) {
+        Effects::ScaleToFitWidth(*_content, room);
+    }
+}
+
 void ButtonExtra::PlaceIcon() {
     const float halfIconWidth = _icon->element().sourceSize.x / 2;
     _iconX = Screen::halfWidth() - halfIconWidth - GAP;

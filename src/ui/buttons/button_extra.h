@@ -28,13 +28,24 @@ enum class ButtonExtraTypes {
 
 enum class ButtonExtraStates { Closed, DelayForOpen, Opening, Open, DelayForClose, Closing };
 
+/// The ways in which an icon can ask for attention.
+enum class BlinkTypes { OnOff, ColorShift, Bounce, Waggle };
+
 /// A banner across the menu with an offer or a piece of news. The kinds that can be tapped have an icon and a shine.
 class ButtonExtra final : public FSpacer {
 public:
-    engine::Signal<ButtonExtra&> ButtonExtraPressed;
+    using ButtonExtraEventHandler = engine::Signal<ButtonExtra&>;
+
+    /// The same for every banner with an icon.
+    static constexpr BlinkTypes BLINK_TYPE = BlinkTypes::Waggle;
+
+    ButtonExtraEventHandler ButtonExtraPressed;
 
     /// `amount` is the number of diamonds, for the kinds that show one. The banner is invisible until it is opened.
     explicit ButtonExtra(ButtonExtraTypes buttonExtraType, int amount = 0);
+
+    /// Shrinks content that would reach further left than `x`.
+    void KeepContentRightOf(float x);
 
     void Open(bool instant, float delay);
     void Close(bool instant, float delay);
