@@ -10,7 +10,6 @@
 #include "platform/runtime/process_state.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/number_format.h"
-#include "platform/text/utf8.h"
 #include "services/scores/scores_and_achievements_manager.h"
 #include "ui/dialogs/dialog_gulpo.h"
 
@@ -35,16 +34,6 @@ std::shared_ptr<QVLabel> AddSmallLabel(FSpacer& parent, std::string_view text) {
     auto label = DialogGulpo::CreateLabel(text, Defines::textFontSizeSmall);
     parent.AddStaticChild(label);
     return label;
-}
-
-/// Drops whole words where it can, and letters from a name that is one long word.
-void CutToWidth(QVLabel& label, float width) {
-    label.TruncateToWidth(width);
-    std::u32string letters = engine::DecodeUtf8(label.text());
-    while (label.width() > width && !letters.empty()) {
-        letters.pop_back();
-        label.SetText(engine::EncodeUtf8(letters));
-    }
 }
 
 } // namespace
@@ -179,7 +168,7 @@ void DailyLeaderboard::ListScore(const ScoreLine& line, const Score& score) cons
 
     const float nameLeft = line.number->x() + line.number->width() / 2 + GAP;
     line.name->SetText(score.alias);
-    CutToWidth(*line.name, std::min(MAX_NAME_WIDTH, scoreLeft - GAP - nameLeft));
+    line.name->TruncateToWidth(std::min(MAX_NAME_WIDTH, scoreLeft - GAP - nameLeft));
     line.name->SetX(nameLeft + line.name->width() / 2);
 }
 

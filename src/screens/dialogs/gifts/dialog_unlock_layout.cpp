@@ -25,6 +25,7 @@ std::shared_ptr<QVButton> CreatePriceButton(int price) {
     };
     const bool verbFirst = PutsVerbBeforePrice(TextManager::GetInstance().language());
     if (verbFirst) {
+        row->SetSpacing(GAP / 2);
         addLabel(Text("OPEN"));
     }
     row->Add<engine::Sprite>("Diamond_Small")->SetY(2);
@@ -52,10 +53,11 @@ DialogUnlock::DialogUnlock(DialogUnlockModes mode, TrailInfo* trailInfo, std::st
     _buttonAction = AddShareButton();
     EndContent(DialogModes::FixedSize);
 
-    _prize->SetPosition(_box->position());
     if (reason) {
-        reason->MoveToBack();
+        reason->MoveToBack(); // the box falls past it
     }
+    _prize->SetPosition(_box->position());
+    _prize->MoveToBack(); // or its rays would bleach the texts
     _confetti = Add<Confetti>(NR_OF_CONFETTI);
     if (holdsTrail && !_earned) {
         Decorate();

@@ -42,6 +42,7 @@ PrizeView::PrizeView(int diamonds) : PrizeView() {
 
     label->SetColor(Defines::headerShadowColor);
     shadow->SetColor(Defines::headerTextColor);
+    shadow->SetEdged(false);
     shadow->SetPosition(label->position() + Defines::headerShadowOffset);
 }
 

@@ -43,11 +43,7 @@ ScoresGraph::ScoresGraph(float graphWidth, float graphHeight)
     const int bands = CountBands(stats);
     const int topScore = bands * SCORE_PER_BAND;
     AddBands(bands);
-    for (int slot = 0; slot < stats.recentScoreIdx; ++slot) {
-        if (const int score = stats.recentScores[slot]; score > 0) {
-            AddBar(slot, score, topScore);
-        }
-    }
+    AddBars(topScore);
     AddAxes(topScore);
     AddScorePopup();
 
@@ -71,17 +67,27 @@ void ScoresGraph::AddBands(int count) {
     }
 }
 
-void ScoresGraph::AddBar(int slot, int score, int topScore) {
-    const float fullHeight = static_cast<float>(score) / static_cast<float>(topScore) * height();
-    const engine::Rect area{.x = static_cast<float>(slot) * _barWidth + BAR_GAP,
-                            .y = BAR_GAP,
-                            .width = _barWidth - BAR_GAP,
-                            .height = std::max(1.0f, std::trunc(fullHeight - 2 * BAR_GAP))};
-    AddBlock(area, Defines::graphColor);
-    _hasBars = true;
+void ScoresGraph::AddBars(int topScore) {
+    const Stats& stats = Stats::instance();
+    const engine::Node* behind = children().back().get();
+    for (int slot = 0; slot < stats.recentScoreIdx; ++slot) {
+        const int score = stats.recentScores[slot];
+        if (score <= 0) {
+            continue;
+        }
+        const float fullHeight = static_cast<float>(score) / static_cast<float>(topScore) * height();
+        const engine::Rect area{.x = static_cast<float>(slot) * _barWidth + BAR_GAP,
+                                .y = BAR_GAP,
+                                .width = _barWidth - BAR_GAP,
+                                .height = std::max(1.0f, std::trunc(fullHeight - 2 * BAR_GAP))};
+        const auto bar = AddBlock(area, Defines::graphColor);
+        bar->MoveInFrontOf(*behind); // under all medals, which may be wider than their bars
+        behind = bar.get();
+        _hasBars = true;
 
-    if (const int rank = Stats::DetermineRankFromScore(score); rank != Ranks::None) {
-        AddMedal(area, rank);
+        if (const int rank = Stats::DetermineRankFromScore(score); rank != Ranks::None) {
+            AddMedal(area, rank);
+        }
     }
 }
 

@@ -30,7 +30,7 @@ private:
     /// A filled rectangle; `area` is measured from the graph's bottom left corner.
     std::shared_ptr<engine::Sprite> AddBlock(const engine::Rect& area, const engine::Color& color);
     void AddBands(int count);
-    void AddBar(int slot, int score, int topScore);
+    void AddBars(int topScore);
     void AddMedal(const engine::Rect& bar, int rank);
     void AddAxes(int topScore);
     void AddScorePopup();
