@@ -83,8 +83,8 @@ void Core::CalcPulses(float timeSinceLastFrame) {
     monsterTime = timeSinceLastFrame;
     pulse_normal += timeSinceLastFrame * PULSES_PER_SECOND;
 
-    const float wholePulses = std::trunc(pulse_normal);
-    pulse_phased = wholePulses * 0.5f + glm::max(pulse_normal - wholePulses - 0.5f, 0.0f);
+    const float untilNextPulse = std::ceil(pulse_normal) - pulse_normal;
+    pulse_phased = std::trunc(pulse_normal) * 0.5f + glm::max(0.5f - untilNextPulse, 0.0f);
 
     UpdateVisibleBand();
 }

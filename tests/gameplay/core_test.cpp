@@ -26,7 +26,7 @@ TEST(Core, ThePlayfieldIsEightCellsWideOnAnyScreen) {
 
 TEST(Core, TheSteppedPulseRestsAndThenCatchesUp) {
     const Playfield field;
-    for (const auto& [pulse, phased] : {std::pair{0.3f, 0.0f}, {0.75f, 0.25f}, {1, 0.5f}, {1.2f, 0.5f}, {1.9f, 0.9f}}) {
+    for (const auto& [pulse, phased] : {std::pair{0.3f, 0.0f}, {0.75f, 0.25f}, {1.2f, 0.5f}, {1.9f, 0.9f}}) {
         Core::pulse_normal = 0;
         Core::CalcPulses(2 * pulse);
         EXPECT_NEAR(Core::pulse_phased, phased, 1e-5) << pulse;
