@@ -1,6 +1,7 @@
 #include "ui/text/qv_label.h"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/scene/sprite.h"
 #include "platform/text/utf8.h"
@@ -15,8 +16,8 @@ QVLabel::QVLabel(engine::Font* font, std::string_view text, int fontSize, int la
 
 void QVLabel::SetupTextMesh(std::string_view text, int fontSize, int /*labelWidth*/, int /*labelHeight*/) {
     _textMesh = std::make_shared<engine::TextMesh>(_font, text, fontSize);
-    _textMesh->SetAlignment(DEFAULT_ALIGNMENT);
-    _textMesh->SetAnchor(DEFAULT_ANCHOR);
+    _textMesh->SetAlignment(defaultAlignment);
+    _textMesh->SetAnchor(defaultAnchor);
     _textMesh->SetRichText(_richText);
     _characterWidths.clear();
     SetObject(_textMesh);
@@ -50,7 +51,7 @@ float QVLabel::CharacterWidth(char32_t codePoint) {
 std::string QVLabel::wrapLine(std::string_view s, float w, int maxLines) {
     return engine::EncodeUtf8(WrapWords(engine::DecodeUtf8(s),
                                         {.width = w, .maxBreaks = maxLines, .hasTags = _richText},
-                                        [this](char32_t codePoint) { return CharacterWidth(codePoint); }));
+                                        std::bind_front(&QVLabel::CharacterWidth, this)));
 }
 
 void QVLabel::FitToWidth(float wantedWidth, int maxLines) {
@@ -70,7 +71,8 @@ void QVLabel::FitToWidth(float wantedWidth, int maxLines) {
 }
 
 void QVLabel::TruncateToWidth(float wantedWidth) {
-    SetText(wrapLine(text(), wantedWidth, 0));
+    SetText(engine::EncodeUtf8(TruncateWords(engine::DecodeUtf8(text()), {.width = wantedWidth, .hasTags = _richText},
+                                             std::bind_front(&QVLabel::CharacterWidth, this))));
 }
 
 void QVLabel::Split(float wantedWidth) {

@@ -6,6 +6,23 @@
 namespace gulpo {
 namespace {
 
+/// Gives the room that each character of a paragraph takes, when asked for them in order.
+class Ruler {
+public:
+    Ruler(const WrapRules& rules, const CharacterWidths& characterWidth)
+        : _hasTags(rules.hasTags), _characterWidth(characterWidth) {}
+
+    float Measure(char32_t character) {
+        _inTag = _hasTags && (_inTag || character == U'<') && character != U'>';
+        return _inTag ? 0 : _characterWidth(character);
+    }
+
+private:
+    bool _hasTags;
+    const CharacterWidths& _characterWidth;
+    bool _inTag = false;
+};
+
 /// Collects a word at a time, with the space before it, and writes it to the line that has room for it.
 class LineFiller {
 public:
@@ -69,19 +86,17 @@ private:
 
 } // namespace
 
-std::u32string WrapWords(std::u32string_view paragraph, const WrapRules& rules,
-                         const std::function<float(char32_t)>& characterWidth) {
+std::u32string WrapWords(std::u32string_view paragraph, const WrapRules& rules, const CharacterWidths& characterWidth) {
     if (rules.width == 0 || paragraph.empty()) {
         return std::u32string(paragraph);
     }
     LineFiller lines(rules);
-    bool inTag = false;
+    Ruler ruler(rules, characterWidth);
     for (const char32_t character : paragraph.substr(0, paragraph.size() - 1)) {
         if (character == U' ' && !lines.CommitWord()) {
             return lines.TakeResult();
         }
-        inTag = rules.hasTags && (inTag || character == U'<') && character != U'>';
-        const float width = inTag ? 0 : characterWidth(character);
+        const float width = ruler.Measure(character);
         if (!lines.HasRoomInWord(width)) {
             lines.CutWord();
         }
@@ -91,6 +106,24 @@ std::u32string WrapWords(std::u32string_view paragraph, const WrapRules& rules,
     lines.AddToWord(paragraph.back(), characterWidth(paragraph.back()));
     lines.CommitWord();
     return lines.TakeResult();
+}
+
+std::u32string_view TruncateWords(std::u32string_view paragraph, const WrapRules& rules,
+                                  const CharacterWidths& characterWidth) {
+    if (rules.width == 0) {
+        return paragraph;
+    }
+    Ruler ruler(rules, characterWidth);
+    float lineWidth = 0;
+    for (std::size_t length = 0; length < paragraph.size(); ++length) {
+        lineWidth += ruler.Measure(paragraph[length]);
+        if (lineWidth >= rules.width) {
+            const std::size_t space = paragraph.rfind(U' ', length);
+            const bool isFirstWord = space == 0 || space == std::u32string_view::npos;
+            return paragraph.substr(0, isFirstWord ? length : space);
+        }
+    }
+    return paragraph;
 }
 
 } // namespace gulpo

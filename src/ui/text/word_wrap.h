@@ -17,8 +17,13 @@ struct WrapRules {
     bool hasTags = true;
 };
 
+using CharacterWidths = std::function<float(char32_t)>;
+
 /// Breaks one paragraph at its spaces, and inside a word that is wider than a line.
-std::u32string WrapWords(std::u32string_view paragraph, const WrapRules& rules,
-                         const std::function<float(char32_t)>& characterWidth);
+std::u32string WrapWords(std::u32string_view paragraph, const WrapRules& rules, const CharacterWidths& characterWidth);
+
+/// The words that fit on the first line, or as much as fits of the first word.
+std::u32string_view TruncateWords(std::u32string_view paragraph, const WrapRules& rules,
+                                  const CharacterWidths& characterWidth);
 
 } // namespace gulpo

@@ -30,6 +30,10 @@ TEST_F(QVLabelTest, FitsEveryParagraphOrAsManyAsTheLimitAllows) {
     label->SetText("one two three four");
     label->TruncateToWidth(width);
     EXPECT_EQ(label->text(), "one two three");
+
+    label->SetText(std::string(100, 'W'));
+    label->TruncateToWidth(width);
+    EXPECT_NEAR(label->width(), width - 10, 10);
 }
 
 TEST_F(QVLabelTest, SimplifiedChineseIsSplitOnceBetweenCharacters) {

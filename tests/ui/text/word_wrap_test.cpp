@@ -34,5 +34,14 @@ TEST(WordWrapTest, BreaksTextOfCharactersOneUnitWide) {
     }
 }
 
+TEST(WordWrapTest, TruncatesBetweenWordsOrInsideAFirstWordThatIsTooWide) {
+    const std::vector<std::pair<std::u32string, std::u32string>> cases{
+        {U"aa bb", U"aa bb"},           {U"aa bb cc", U"aa bb"}, {U"aa bbbbbbbb", U"aa"}, {U"abcdef", U"abcde"},
+        {U"abcdefghijklm n", U"abcde"}, {U" abcdefg", U" abcd"}, {U"<b>aa bb", U"<b>aa"}, {U"", U""}};
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(std::u32string(TruncateWords(text, {.width = 6}, [](char32_t) { return 1.0f; })), expected);
+    }
+}
+
 } // namespace
 } // namespace gulpo::test
