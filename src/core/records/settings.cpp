@@ -1,6 +1,8 @@
 #include "core/records/settings.h"
 
 #include "core/records/record.h"
+#include "core/sound/sound_player.h"
+#include "core/text/defines.h"
 #include "platform/audio/audio.h"
 #include "platform/runtime/process_state.h"
 
@@ -28,6 +30,8 @@ void Settings::Save() {
 void Settings::Reset() {
     instance() = Settings();
     Save();
+    engine::Audio::instance().SetMusicEnabled(true);
+    SoundPlayer::instance().SetSoundVolume(Defines::SOUND_VOLUME);
 }
 
 void Settings::Describe(RecordFields& fields) {

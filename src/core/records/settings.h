@@ -28,7 +28,7 @@ struct Settings {
     static void Load();
     static void Save();
 
-    /// Saves the defaults.
+    /// Saves the defaults, and switches the sound and the music back on to match.
     static void Reset();
 
     void Describe(RecordFields& fields);

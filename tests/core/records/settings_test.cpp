@@ -18,6 +18,16 @@ TEST(Settings, ResetStoresTheDefaults) {
               R"("splatterColor":0,"currentChallengeSet":null,"dontShowDailyChallengeRules":false})");
 }
 
+TEST(Settings, ResetEndsTheSilence) {
+    const HeadlessEngine engine;
+    engine::Audio& audio = engine::Audio::instance();
+    audio.SetMusicEnabled(false);
+    audio.SetCategoryVolume("Sound FXs", 0);
+    Settings::Reset();
+    EXPECT_TRUE(audio.musicEnabled());
+    EXPECT_EQ(audio.CategoryVolume("Sound FXs"), 1);
+}
+
 TEST(Settings, SurviveARelaunchAndSwitchTheMusic) {
     HeadlessEngine engine;
     Settings::instance().musicOn = false;
