@@ -1,4 +1,3 @@
-#include "core/records/settings.h"
 #include "core/text/defines.h"
 #include "core/text/text_manager.h"
 #include "services/gifts/free_gift_manager.h"
@@ -62,7 +61,7 @@ void ButtonExtra::AddOffer(std::string_view textKey, std::string_view iconElemen
 
 // The order follows the language's grammar.
 void ButtonExtra::AddAmountAndText(int amount, std::string_view textKey) {
-    const std::string& language = Settings::instance().language;
+    const std::string& language = TextManager::GetInstance().language();
     if (language == "Spanish") {
         AddText(textKey);
         AddAmount(amount);

@@ -82,6 +82,12 @@ TEST_F(ButtonExtraTest, EachKindReadsInItsLanguagesOrderAndOnlyOffersCanBeTapped
     EXPECT_FALSE(HasLogged("UNKNOWN_TEXT_KEY"));
 }
 
+TEST_F(ButtonExtraTest, TheOrderAlsoFollowsALanguageThatThePlayerDidNotChoose) {
+    TextManager::GetInstance().LoadLanguage("Spanish");
+    ShowBanner(ToGo);
+    EXPECT_EQ(Contents(), "text 20 Diamond");
+}
+
 TEST_F(ButtonExtraTest, ATapThatNobodyHearsSpringsBackSilently) {
     ShowBanner(Rate);
     Press({0, 0});
