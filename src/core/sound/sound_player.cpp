@@ -1,6 +1,5 @@
 #include "core/sound/sound_player.h"
 
-#include "core/sound/sound_replacement.h"
 #include "platform/audio/audio.h"
 #include "platform/runtime/process_state.h"
 
@@ -81,10 +80,6 @@ void SoundPlayer::SetSoundVolume(float volume) {
 
 void SoundPlayer::SetMusicVolume(float volume) {
     SetVolume(MUSIC, volume);
-}
-
-void SoundPlayer::ReloadSounds(const std::filesystem::path& folder) {
-    ReplaceSoundsFrom(folder);
 }
 
 } // namespace gulpo

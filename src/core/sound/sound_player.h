@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/runtime/task.h"
+
 namespace gulpo {
 
 /// Plays the game's sounds and music by id. An id that no audio item has plays nothing. Times are in seconds.
@@ -39,8 +41,17 @@ public:
     void SetSoundVolume(float volume);
     void SetMusicVolume(float volume);
 
-    /// For trying out new sounds: each .ogg or .wav file in the folder replaces the clip that it is named after.
-    void ReloadSounds(const std::filesystem::path& folder = "./");
+    /// For trying out new sounds: starts a `loadFile` for each sound file in the folder.
+    void ReloadSounds(const std::filesystem::path& absolutePath = "./");
+
+    /// In the next frame, puts the file in the place of the clip that it is named after, and logs how that went.
+    ///
+    /// "Hit.ogg" and "Dialog_Open.ogg" are those items' first clips, "Nomf_1.wav" and "Dialog_Open_1.ogg" their second.
+    /// Of a name with three or more parts, the two before the last make the id.
+    static engine::Task loadFile(std::filesystem::path path);
+
+    static bool ValidFileType(std::string_view filename);
+    static bool IsInt(std::string_view str);
 };
 
 } // namespace gulpo

@@ -127,6 +127,8 @@ TEST_F(SoundPlayerTest, ReplacesClipsByFileName) {
         std::filesystem::copy_file(engine::Assets::Find("Audio/Pop", ".ogg").value(), folder.path() / file);
         std::ofstream(folder.path() / (file + ".meta")) << "skipped";
         player().ReloadSounds(folder.path());
+        EXPECT_EQ(_engine.log().back(), "Start loading " + (folder.path() / file).string());
+        _engine.Step();
         EXPECT_EQ(_engine.log().rbegin()[1], "Replacing audio item: " + item);
         EXPECT_EQ(_engine.log().back(), outcome);
     }

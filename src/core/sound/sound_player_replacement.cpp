@@ -1,10 +1,10 @@
-#include "core/sound/sound_replacement.h"
-
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/sound/sound_player.h"
 #include "core/utility/parse_number.h"
 #include "platform/audio/audio.h"
 #include "platform/runtime/log.h"
@@ -13,15 +13,12 @@ namespace gulpo {
 
 namespace {
 
+constexpr std::array<std::string_view, 2> FILE_TYPES{"ogg", "wav"};
+
 struct ClipName {
     std::string itemId;
     std::optional<int> index;
 };
-
-bool ValidFileType(std::string_view filename) {
-    const auto contains = [filename](std::string_view part) { return filename.find(part) != std::string_view::npos; };
-    return !contains(".meta") && (contains("ogg") || contains("wav"));
-}
 
 ClipName ParseClipName(const std::string& name) {
     const std::size_t lastCut = name.rfind('_');
@@ -49,7 +46,7 @@ void ReplaceClip(const std::string& itemId, int index, const std::filesystem::pa
     }
 }
 
-void LoadFile(const std::filesystem::path& file) {
+void ReplaceNamedClip(const std::filesystem::path& file) {
     const ClipName name = ParseClipName(file.stem().string());
     const int index = name.index.value_or(0);
     const std::string numberedId = name.itemId + "_" + std::to_string(index);
@@ -67,9 +64,9 @@ void LoadFile(const std::filesystem::path& file) {
 
 } // namespace
 
-void ReplaceSoundsFrom(const std::filesystem::path& folder) {
+void SoundPlayer::ReloadSounds(const std::filesystem::path& absolutePath) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::absolute(folder))) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::absolute(absolutePath))) {
         if (entry.is_regular_file() && ValidFileType(entry.path().string())) {
             files.push_back(entry.path());
         }
@@ -77,8 +74,22 @@ void ReplaceSoundsFrom(const std::filesystem::path& folder) {
     std::ranges::sort(files);
     for (const std::filesystem::path& file : files) {
         engine::Log("Start loading {}", file.string());
-        LoadFile(file);
+        engine::StartTask(loadFile(file));
     }
+}
+
+engine::Task SoundPlayer::loadFile(std::filesystem::path path) {
+    co_await engine::NextFrame{};
+    ReplaceNamedClip(path);
+}
+
+bool SoundPlayer::ValidFileType(std::string_view filename) {
+    const auto contains = [filename](std::string_view part) { return filename.find(part) != std::string_view::npos; };
+    return !contains(".meta") && std::ranges::any_of(FILE_TYPES, contains);
+}
+
+bool SoundPlayer::IsInt(std::string_view str) {
+    return ParseInt(str).has_value();
 }
 
 } // namespace gulpo
