@@ -123,6 +123,7 @@ void GulpoMain::GoToPage(PageTypes pageType) {
 
     std::shared_ptr<Page> page;
     if (pageType == PageTypes::GamePage) {
+        safeAreaSetupDone = true;
         if (!DiamondBar::instance().isOnStage()) {
             stageTransition->AddChild(DiamondBar::instance());
         }

@@ -78,6 +78,9 @@ public:
     /// Draws `stageClippedGui` in a centred column. Off unless the trails dialog is open.
     engine::Camera* clippedGuiCamera = nullptr;
 
+    /// From the first request for the game page on, which lays itself out inside the safe area.
+    bool safeAreaSetupDone = false;
+
 private:
     static void AskForConsent();
     static void HandleConsentDone(bool trackingAllowed);

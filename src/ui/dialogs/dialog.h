@@ -24,6 +24,8 @@ enum class DialogAnimations { None, Instant, SlideLeft, SlideRight, SlideUp, Sli
 /// the result and removes the dialog.
 class Dialog : public engine::Container {
 public:
+    using DialogEventHandler = engine::Signal<Dialog&>;
+
     /// By convention the name of the class. Owners tell dialogs apart by it.
     std::string dialogId;
 
@@ -31,8 +33,8 @@ public:
     float animationSpeed = 2.5f;
 
     /// Raised when the animation has ended. An instant `Show` raises nothing.
-    engine::Signal<Dialog&> DialogOpened;
-    engine::Signal<Dialog&> DialogClosed;
+    DialogEventHandler DialogOpened;
+    DialogEventHandler DialogClosed;
 
     explicit Dialog(std::string id);
     ~Dialog() override;

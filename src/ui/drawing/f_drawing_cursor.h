@@ -21,6 +21,9 @@ struct FDrawingBorder {
     /// Its stripes beside the latest segment, as places in the list of quads.
     std::size_t topQuad = 0;
     std::size_t bottomQuad = 0;
+
+    FDrawingBorder Clone() const { return *this; }
+    void Copy(const FDrawingBorder& model) { *this = model; }
 };
 
 /// The pen of an `FDrawingSprite`, which turns strokes into quads. A copy taken after a segment stands for that segment
@@ -44,6 +47,10 @@ public:
 
     explicit FDrawingCursor(std::vector<FDrawingQuad>& quads) : _quads(&quads) {}
 
+    /// A copy has borders of its own, and draws into the same list of quads.
+    FDrawingCursor Clone() const { return *this; }
+    void Copy(const FDrawingCursor& model) { *this = model; }
+
     const std::vector<FDrawingQuad>& GetQuads() const { return *_quads; }
 
     /// `firstCursor` and `previousCursor` are the first and the latest segment of the line, or null before it has any.
@@ -61,6 +68,9 @@ public:
     bool ClearBorders();
 
 private:
+    static constexpr const char* supportedCapTypesWithBorders = "Supported cap styles : FTDrawingCapStyle.NONE";
+    static constexpr const char* supportedJointTypesWithBorders = "Supported joint styles : FTDrawingJointStyle.BEVEL";
+
     /// A corner of a bevel, and the way in which the borders stack on it.
     struct BevelEdge {
         engine::Vec2 point;

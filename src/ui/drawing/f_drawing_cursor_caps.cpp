@@ -38,7 +38,7 @@ void FDrawingCursor::DrawStartCap() const {
 void FDrawingCursor::RequireCapToSuitBorders() const {
     if (capType != FTDrawingCapStyle::NONE && !borders.empty()) {
         throw engine::Error(std::string("Cap type ") + CAP_NAMES.at(static_cast<std::size_t>(capType)) +
-                            " not suported with borders. Supported cap styles : FTDrawingCapStyle.NONE");
+                            " not suported with borders. " + supportedCapTypesWithBorders);
     }
 }
 

@@ -99,7 +99,7 @@ void FDrawingCursor::DrawJoint(const FDrawingCursor& previousCursor) const {
     }
     if (jointType != FTDrawingJointStyle::BEVEL && !borders.empty()) {
         throw engine::Error(std::string("Joint type ") + (jointType == FTDrawingJointStyle::MITER ? "MITER" : "ROUND") +
-                            " not suported with borders. Supported joint styles : FTDrawingJointStyle.BEVEL");
+                            " not suported with borders. " + supportedJointTypesWithBorders);
     }
 }
 

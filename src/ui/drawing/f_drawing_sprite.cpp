@@ -16,6 +16,10 @@ FDrawingSprite::FDrawingSprite() : FDrawingSprite(engine::AtlasManager::instance
 FDrawingSprite::FDrawingSprite(std::string_view elementName) : FDrawingSprite(engine::GetElement(elementName)) {}
 
 FDrawingSprite::FDrawingSprite(const engine::AtlasElement& element) : Sprite(element) {
+    Setup();
+}
+
+void FDrawingSprite::Setup() {
     _quads.reserve(INITIAL_QUADS);
 }
 
@@ -39,7 +43,7 @@ void FDrawingSprite::LineTo(float x, float y) {
     if (_cursor.LineTo(x, y, OrNull(_previousLineCursor))) {
         _previousLineCursor = _cursor;
         if (!_firstLineCursor) {
-            _firstLineCursor = _cursor;
+            _firstLineCursor = _cursor.Clone();
         }
     }
 }

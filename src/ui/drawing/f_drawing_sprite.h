@@ -54,6 +54,7 @@ public:
     void Draw(const engine::Canvas& canvas) override;
 
 private:
+    void Setup();
     void ForgetLine();
 
     std::vector<FDrawingQuad> _quads;

@@ -34,9 +34,9 @@ void FPseudoHtmlText::LayOut(const std::string& markup) {
     std::size_t pos = 0;
     while (const auto tag = parser.ParseNext(HtmlParser::ANY_TAG, true)) {
         flow.TakeIn(markup.substr(pos, tag->startPos - pos), style());
-        if (tag->name == "style") {
+        if (tag->Name == "style") {
             HandleStyleTag(*tag, flow);
-        } else if (tag->trailingSlash) {
+        } else if (tag->TrailingSlash) {
             HandleEmptyTag(*tag, flow);
         }
         pos = tag->endPos;
@@ -51,13 +51,13 @@ void FPseudoHtmlText::PushDefaultStyles() {
 }
 
 void FPseudoHtmlText::HandleStyleTag(const HtmlTag& tag, HtmlFlow& flow) {
-    if (tag.closing) {
+    if (tag.Closing) {
         flow.SplitText(style());
         if (_stylesStack.size() > 1) {
             _stylesStack.pop_back();
         }
-    } else if (!tag.trailingSlash) {
-        HtmlAttributes newStyle = tag.attributes;
+    } else if (!tag.TrailingSlash) {
+        HtmlAttributes newStyle = tag.Attributes;
         newStyle.insert(style().begin(), style().end());
         if (newStyle != style()) {
             flow.SplitText(style());
@@ -67,15 +67,15 @@ void FPseudoHtmlText::HandleStyleTag(const HtmlTag& tag, HtmlFlow& flow) {
 }
 
 void FPseudoHtmlText::HandleEmptyTag(const HtmlTag& tag, HtmlFlow& flow) {
-    const HtmlParameters parameters(tag.name, tag.attributes, style());
-    if (tag.name == "br") {
+    const HtmlParameters parameters(tag.Name, tag.Attributes, style());
+    if (tag.Name == "br") {
         flow.BreakLine(style());
-    } else if (tag.name == "fsprite") {
+    } else if (tag.Name == "fsprite") {
         if (const auto sprite = CreateInlineSprite(parameters, maxWidth())) {
             flow.SplitText(style());
             flow.AddInline(sprite, sprite->textureRect().size());
         }
-    } else if (tag.name == "fbutton") {
+    } else if (tag.Name == "fbutton") {
         if (const auto button = CreateInlineButton(parameters, maxWidth(), _format.fontName)) {
             ConnectAction(*button, parameters);
             flow.SplitText(style());

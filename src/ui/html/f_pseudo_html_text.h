@@ -40,9 +40,15 @@ public:
     float width() const { return maxWidth(); }
     float height() const { return _height; }
 
+protected:
+    /// Starts the stack for each layout. An override counts from the first `SetText` after construction.
+    virtual void PushDefaultStyles();
+
+    /// Never empty during a layout; the last is the style in force.
+    std::vector<HtmlAttributes> _stylesStack;
+
 private:
     void LayOut(const std::string& markup);
-    void PushDefaultStyles();
     void HandleStyleTag(const HtmlTag& tag, HtmlFlow& flow);
     void HandleEmptyTag(const HtmlTag& tag, HtmlFlow& flow);
     void ConnectAction(engine::Button& button, const HtmlParameters& parameters);
@@ -52,7 +58,6 @@ private:
     HtmlFormat _format;
     std::optional<Actions> _actionsDelegate;
     std::shared_ptr<engine::Container> _contentContainer;
-    std::vector<HtmlAttributes> _stylesStack;
     float _height = 0;
 };
 

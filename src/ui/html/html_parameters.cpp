@@ -1,8 +1,9 @@
 #include "ui/html/html_parameters.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "core/utility/parse_number.h"
 
 namespace gulpo {
 namespace {
@@ -18,11 +19,8 @@ std::optional<std::string_view> Find(const HtmlAttributes& attributes, std::stri
 }
 
 std::optional<float> ParseNumber(std::string_view text) {
-    const char* end = text.data() + text.size();
-    float number = 0;
-    const std::from_chars_result result = std::from_chars(text.data(), end, number);
-    const bool isValid = result.ec == std::errc() && result.ptr == end && std::abs(number) <= MAX_NUMBER;
-    return isValid ? std::optional(number) : std::nullopt;
+    const std::optional<float> number = ParseFloat(text);
+    return number && std::abs(*number) <= MAX_NUMBER ? number : std::nullopt;
 }
 
 } // namespace

@@ -40,15 +40,15 @@ std::optional<HtmlTag> HtmlParser::ParseNext(std::string_view name, bool closing
         SkipPast("<");
         HtmlTag tag;
         tag.startPos = _pos - 1;
-        tag.closing = Accept("/");
-        if (tag.closing && !closingTagsToo) {
+        tag.Closing = Accept("/");
+        if (tag.Closing && !closingTagsToo) {
             SkipPast(">");
         } else if (Accept("!--")) {
             SkipPast("-->");
         } else {
-            tag.name = ReadUntil(AFTER_TAG_NAME);
+            tag.Name = ReadUntil(AFTER_TAG_NAME);
             const bool isWhole = ReadAttributes(tag);
-            if (isWhole && (name == ANY_TAG || EqualsIgnoringCase(name, tag.name))) {
+            if (isWhole && (name == ANY_TAG || EqualsIgnoringCase(name, tag.Name))) {
                 tag.endPos = _pos;
                 return tag;
             }
@@ -59,18 +59,18 @@ std::optional<HtmlTag> HtmlParser::ParseNext(std::string_view name, bool closing
 
 // False when the text ends before the tag does.
 bool HtmlParser::ReadAttributes(HtmlTag& tag) {
-    const bool isDoctype = EqualsIgnoringCase(tag.name, "!DOCTYPE");
+    const bool isDoctype = EqualsIgnoringCase(tag.Name, "!DOCTYPE");
     for (SkipWhitespace(); !isAtEnd(); SkipWhitespace()) {
         if (Accept(">")) {
             return true;
         }
         if (Accept("/")) {
-            tag.trailingSlash = true;
+            tag.TrailingSlash = true;
             continue;
         }
         const std::string attribute = isDoctype ? ReadValue() : ReadUntil(AFTER_ATTRIBUTE_NAME);
         SkipWhitespace();
-        tag.attributes[attribute] = Accept("=") ? ReadValue() : "";
+        tag.Attributes[attribute] = Accept("=") ? ReadValue() : "";
     }
     return false;
 }

@@ -13,10 +13,10 @@ namespace gulpo {
 using HtmlAttributes = std::map<std::string, std::string, std::less<>>;
 
 struct HtmlTag {
-    std::string name;
-    HtmlAttributes attributes;
-    bool trailingSlash = false;
-    bool closing = false;
+    std::string Name;
+    HtmlAttributes Attributes;
+    bool TrailingSlash = false;
+    bool Closing = false;
 
     /// In bytes: where its "<" is, and just past its ">".
     std::size_t startPos = 0;
@@ -37,7 +37,7 @@ public:
     /// The next tag of that name, in any case. Comments are skipped, and a tag that never ends is no tag.
     std::optional<HtmlTag> ParseNext(std::string_view name, bool closingTagsToo);
 
-    std::size_t pos() const { return _pos; }
+    std::size_t Pos() const { return _pos; }
     bool isAtEnd() const { return _pos >= _html.size(); }
 
     /// The zero character past the end.

@@ -107,7 +107,7 @@ void Confetti::Draw(const engine::Canvas& canvas) {
 
 void Confetti::DrawSnippet(const engine::Canvas& canvas, const Snippet& snippet) const {
     const float fade = QVMath::EaseOutCubic(std::min(snippet.timeRemaining / FADE_TIME, 1.0f));
-    const engine::Color color = engine::WithAlpha(snippet.color, snippet.color.a * fade);
+    const engine::Color faded = engine::WithAlpha(snippet.color, snippet.color.a * fade);
 
     // Turned first and then squeezed sideways, which looks like paper flipping over.
     const engine::Vec2 stretch = snippet.size * engine::Vec2(std::cos(snippet.flutter), 1);
@@ -116,7 +116,7 @@ void Confetti::DrawSnippet(const engine::Canvas& canvas, const Snippet& snippet)
     const auto corner = [&](engine::Vec2 fraction) {
         const engine::Vec2 point = (fraction - 0.5f) * snippet.element->sourceSize;
         return engine::MeshVertex{snippet.position + stretch * (point.x * xAxis + point.y * yAxis),
-                                  snippet.element->uvRect.PointAt(fraction), color};
+                                  snippet.element->uvRect.PointAt(fraction), faded};
     };
     canvas.DrawQuad(*_texture, shader(), {corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})});
 }

@@ -14,6 +14,10 @@ public:
     /// What a snippet's vertical speed gains in each update, however long that is.
     float accelY = -5;
 
+    /// Snippets fall straight down, each in the colour that it was added with, so these have no effect.
+    float accelX = 0;
+    engine::Color color = engine::WHITE;
+
     /// Whether a snippet in the air is taken when none is free.
     bool shouldNewParticlesOverwriteExistingParticles = true;
 

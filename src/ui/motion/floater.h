@@ -12,6 +12,9 @@ public:
     float baseScale = 0;
     float lifeTime = 0; // seconds of floating
 
+    /// For the owner's use; the text does not show it.
+    unsigned multiplier = 1;
+
     engine::Color color1 = engine::ColorFromHex(0xD92E3B);
     engine::Color color2 = engine::ColorFromHex(0xFF7A03);
 

@@ -59,6 +59,7 @@ void Apply(ParticleEmitter& e, engine::Vec2 pos, const Preset& preset) {
     preset.angle.WriteTo(e.angle, e.angleVariance);
     e.radialAcceleration = -150;
     e.tangentialAcceleration = 0;
+    e.radialAccelVariance = e.tangentialAccelVariance = 0;
     e.gravity = {0, preset.gravity};
     e.maxRadius = e.maxRadiusVariance = e.minRadius = 0;
 

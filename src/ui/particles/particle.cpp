@@ -72,8 +72,8 @@ void Particle::PickLooks(const ParticleEmitter& emitter) {
     _tint.start = Vary(emitter.startColor, emitter.startColorVariance);
     _tint.finish = Vary(emitter.finishColor, emitter.finishColorVariance);
     _tint.ease = emitter.colorEaseMethod;
-    _hue = Vary(emitter.hslProgress, emitter.hslProgressVariance);
-    _hueSpeed = Vary(emitter.hslSpeed, emitter.hslSpeedVariance);
+    _hslProgress = Vary(emitter.hslProgress, emitter.hslProgressVariance);
+    _hslSpeed = Vary(emitter.hslSpeed, emitter.hslSpeedVariance);
     _saturation = Vary(emitter.saturation, emitter.saturationVariance);
     _lumination = Vary(emitter.lumination, emitter.luminationVariance);
 
@@ -134,8 +134,8 @@ void Particle::Orbit(float time) {
 
 void Particle::Tint(float time, float progress) {
     if (_emitter->colorTypes == ColorTypes::HSL) {
-        _hue += _hueSpeed * time;
-        SetColor(engine::ColorFromHsl(_hue, _saturation, _lumination));
+        _hslProgress += _hslSpeed * time;
+        SetColor(engine::ColorFromHsl(_hslProgress, _saturation, _lumination));
     } else {
         const engine::Color tint = _tint.At(progress);
         SetColor(engine::WithAlpha(tint, tint.a * alpha()));

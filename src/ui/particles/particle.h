@@ -57,8 +57,8 @@ private:
     Ramp<float> _size;
     Ramp<float> _turn;
     Ramp<engine::Color> _tint;
-    float _hue = 0;
-    float _hueSpeed = 0;
+    float _hslProgress = 0;
+    float _hslSpeed = 0;
     float _saturation = 0;
     float _lumination = 0;
 };

@@ -62,6 +62,12 @@ struct ParticleEmitter {
     float maxRadiusVariance = 0;
     float minRadius = 0;
 
+    // Particles take their accelerations as they are, and their radial speed from their radius and lifespan, so these
+    // have no effect.
+    float radialAccelVariance = 0;
+    float tangentialAccelVariance = 0;
+    float radiusSpeed = 0;
+
     // Colour. Hues are in turns.
     ColorTypes colorTypes = ColorTypes::StartEnd;
     engine::Color startColor{0};

@@ -67,15 +67,22 @@ void ParticleSystems::UpdateEmitters(float time) {
 void ParticleSystems::Emit(ParticleEmitter& emitter, float time) {
     const float interval = 1 / emitter.emissionRate;
     emitter.emitCounter += time;
-    while (emitter.emitCounter > interval && emitter.particleCount < emitter.maxParticles) {
-        GetParticle().Spawn(emitter);
-        ++emitter.particleCount;
+    while (emitter.emitCounter > interval && AddParticle(emitter)) {
         emitter.emitCounter -= interval;
     }
     emitter.elapsedTime += time;
     if (emitter.duration != ParticleEmitter::ENDLESS && emitter.elapsedTime > emitter.duration) {
         emitter.active = false;
     }
+}
+
+bool ParticleSystems::AddParticle(ParticleEmitter& emitter) {
+    if (emitter.particleCount >= emitter.maxParticles) {
+        return false;
+    }
+    GetParticle().Spawn(emitter);
+    ++emitter.particleCount;
+    return true;
 }
 
 void ParticleSystems::UpdateParticles(float time, engine::Vec2 offset) {

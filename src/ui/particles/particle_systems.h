@@ -42,6 +42,10 @@ private:
     void UpdateEmitters(float time);
     void UpdateParticles(float time, engine::Vec2 offset);
     void Emit(ParticleEmitter& emitter, float time);
+
+    /// False when the emitter is full.
+    bool AddParticle(ParticleEmitter& emitter);
+
     Particle& GetParticle();
     void GrowStock(std::size_t amount);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/scene/sprite.h"
@@ -12,6 +13,9 @@ class TileGrid : public engine::Sprite {
 public:
     int tilesX() const { return _tiles.x; }
     int tilesY() const { return _tiles.y; }
+
+    /// The tiles are laid out anew for every frame, so they are never out of date.
+    void Refresh() {}
 
     void Draw(const engine::Canvas& canvas) override;
 
@@ -40,6 +44,9 @@ private:
 /// Fills a given size with scaled tiles.
 class FilledSprite : public TileGrid {
 public:
+    /// For the owner's use.
+    std::string name;
+
     /// Throws `engine::Error` unless the tiles have a size.
     FilledSprite(std::string_view elementName, float width, float height, float tileScaleX, float tileScaleY);
 

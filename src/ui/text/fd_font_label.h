@@ -16,9 +16,9 @@ public:
     FDFontLabel(std::string_view fontName, std::string_view text, int fontSize, engine::TextParams params = {});
     FDFontLabel(std::string_view fontName, std::string_view text, float fontSize, engine::TextParams params = {});
 
-    int fontSize() const { return _dynamicFontSize; }
+    int FontSize() const { return _dynamicFontSize; }
 
-    engine::FontStyle style() const { return _dynamicFontStyle; }
+    engine::FontStyle Style() const { return _dynamicFontStyle; }
     void SetStyle(engine::FontStyle style);
 
     /// Has the text rasterised and laid out again before it is next measured or drawn.

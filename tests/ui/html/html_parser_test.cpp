@@ -9,8 +9,8 @@ TEST(HtmlParserTest, ReadsEveryKindOfAttribute) {
     const std::string html = R"(é <img a="x >y" b = 'z' c=1/2 d a='last' /> tail)";
     const HtmlTag tag = HtmlParser(html).ParseNext("IMG", false).value();
 
-    EXPECT_EQ(tag.attributes, (HtmlAttributes{{"a", "last"}, {"b", "z"}, {"c", "1/2"}, {"d", ""}}));
-    EXPECT_TRUE(tag.trailingSlash);
+    EXPECT_EQ(tag.Attributes, (HtmlAttributes{{"a", "last"}, {"b", "z"}, {"c", "1/2"}, {"d", ""}}));
+    EXPECT_TRUE(tag.TrailingSlash);
     EXPECT_EQ(html.substr(0, tag.startPos), "é ");
     EXPECT_EQ(html.substr(tag.endPos), " tail");
 }
@@ -20,7 +20,7 @@ TEST(HtmlParserTest, FindsOnlyTheTagsAskedFor) {
         HtmlParser parser("<!DOCTYPE 'a > b'><a><!-- <b> --></a><B/></b><b never ends");
         std::string found;
         while (const auto tag = parser.ParseNext(name, closingTagsToo)) {
-            found += (tag->closing ? " /" : " ") + tag->name;
+            found += (tag->Closing ? " /" : " ") + tag->Name;
         }
         return found;
     };
