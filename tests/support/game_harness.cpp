@@ -29,13 +29,19 @@ using Kind = ShownNode::Kind;
 /// Long enough for a sheet to come up, or for the button bar to unfold.
 constexpr double SETTLING_TIME = 0.5;
 
+/// Scaled to nothing on either axis. Tilted, it still has bounds.
+bool IsFlat(const engine::Node& node) {
+    return node.scaleX() == 0 || node.scaleY() == 0 || (node.container() && IsFlat(*node.container()));
+}
+
 /// The middle of the part that is on the screen, of the front-most one that has such a part.
 std::optional<engine::Vec2> Locate(Kind kind, std::string_view content) {
     std::optional<engine::Vec2> place;
     for (const ShownNode& shown : ShownNodes()) {
         const engine::Vec2 low = glm::max(shown.bounds.bottomLeft(), -Screen::size() / 2.0f);
         const engine::Vec2 high = glm::min(shown.bounds.topRight(), Screen::size() / 2.0f);
-        if (shown.kind == kind && shown.content == content && low.x < high.x && low.y < high.y) {
+        if (shown.kind == kind && shown.content == content && low.x < high.x && low.y < high.y &&
+            !IsFlat(*shown.node)) {
             place = (low + high) / 2.0f;
         }
     }

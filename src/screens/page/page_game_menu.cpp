@@ -29,6 +29,7 @@ namespace gulpo {
 namespace {
 
 constexpr float SECRET_HOLD_TIME = 10;
+constexpr float BALANCE_TIME_AFTER_SHARING = 100000;
 
 void OpenPublisherPage() {
     engine::Device::instance().OpenUrl(engine::ServiceSettings::instance().publisherUrl);
@@ -164,7 +165,7 @@ void PageGame::Action6() {
 }
 
 void PageGame::Action7() {
-    DiamondBar::instance().ShowDiamond(DiamondBar::UNTIL_HIDDEN, 0);
+    DiamondBar::instance().ShowDiamond(BALANCE_TIME_AFTER_SHARING, 0);
     Menu::instance().EndSharing();
     Monster::instance().StopSharing();
     ScoreBoard::instance().StopSharing();
