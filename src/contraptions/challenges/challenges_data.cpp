@@ -1,11 +1,11 @@
 #include "contraptions/challenges/challenges_data.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "contraptions/challenges/challenge_catalogue.h"
 #include "core/records/record.h"
+#include "core/records/require_unique.h"
 #include "platform/runtime/process_state.h"
 #include "platform/storage/prefs.h"
 
@@ -18,13 +18,8 @@ using Challenges = std::vector<std::shared_ptr<ChallengeInfo>>;
 constexpr std::string_view KEY = "Challenges";
 
 void RequireUniqueIds(const Challenges& challenges) {
-    std::set<std::pair<std::string, std::string>> seen;
-    for (const auto& challenge : challenges) {
-        if (!seen.emplace(challenge->challengesSetId, challenge->challengeId).second) {
-            throw RecordError("challenge " + challenge->challengesSetId + " " + challenge->challengeId +
-                              " is repeated");
-        }
-    }
+    RequireUnique(challenges,
+                  [](const auto& challenge) { return challenge->challengesSetId + " " + challenge->challengeId; });
 }
 
 int CountCleared(const Challenges& challenges) {

@@ -4,7 +4,7 @@
 
 namespace gulpo {
 
-std::string_view ToString(Achievements achievement) {
+std::string_view NameOf(Achievements achievement) {
     static constexpr std::array<std::string_view, NR_OF_ACHIEVEMENTS> NAMES{
         "Gulpo_5_games",         "Gulpo_Bronze_start",     "Gulpo_Silver_start",
         "Gulpo_Gold_start",      "Gulpo_Diamond_start",    "Gulpo_Bronze_100",

@@ -36,6 +36,6 @@ enum class Achievements {
 inline constexpr int NR_OF_ACHIEVEMENTS = static_cast<int>(Achievements::Gulpo_Two_fifty_k) + 1;
 
 /// The value's own name, by which the trail catalogue refers to it. Empty for a value outside the enumeration.
-std::string_view ToString(Achievements achievement);
+std::string_view NameOf(Achievements achievement);
 
 } // namespace gulpo

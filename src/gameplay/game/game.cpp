@@ -121,10 +121,14 @@ void Game::StartNewGame(GameModes gameMode) {
     }
 }
 
-void Game::SetUpNormalRun() {
+void Game::SetUpEndlessRun() {
     _splatters->StartRun(_mode);
     _builder.StartLevels(_mode);
     ScoreBoard::instance().SetModeToScore();
+}
+
+void Game::SetUpNormalRun() {
+    SetUpEndlessRun();
     if (_warningNeeded != Lesson::None) {
         ShowWarning();
         _warningNeeded = Lesson::None;
@@ -135,10 +139,7 @@ void Game::SetUpDailyRun() {
     DailyChallengeData& day = *Core::currentDailyChallange;
     ++day.attempts;
     DailyChallangeMananger::Save();
-
-    _splatters->StartRun(_mode);
-    _builder.StartLevels(_mode);
-    ScoreBoard::instance().SetModeToScore();
+    SetUpEndlessRun();
 
     const std::string& month = Text("MONTH_" + std::to_string(day.date.month()));
     ShowTitle(Text("DAILY_CHALLENGE"), Text("DATE", month, day.date.day()));

@@ -74,6 +74,7 @@ private:
 
     // Set-up, in game.cpp.
     void WarmUpScoreMarkers();
+    void SetUpEndlessRun();
     void SetUpNormalRun();
     void SetUpDailyRun();
     void SetUpChallengeRun();

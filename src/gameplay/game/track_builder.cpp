@@ -35,9 +35,6 @@ constexpr float DAILY_HARDEST_AT_OFFSET = -5000;
 constexpr int BEGINNERS_FIRST = 24;
 constexpr int BEGINNERS_SECOND = 47;
 
-/// From here on, ids are of layouts that appear only where a challenge prescribes them.
-constexpr int FIRST_PRESCRIBED_ONLY_ID = 1000;
-
 constexpr int DIAMOND_PERCENT_PER_CONTRAPTION = 25;
 constexpr int MAX_DIAMONDS_NEEDED = 3;
 
@@ -120,7 +117,7 @@ int TrackBuilder::PickContraption() const {
         return ContraptionsManager::NONE;
     }
     int id = contraptions.GetRandomContraption(room);
-    while (id >= FIRST_PRESCRIBED_ONLY_ID) {
+    while (id >= Contraption::FIRST_CHALLENGE_ID) {
         id = contraptions.GetRandomContraption(room);
     }
     return id;

@@ -89,9 +89,9 @@ void Path::CalcLength() {
         if (!_smooth) {
             _polyline.SetCorners(_controlPoints);
         } else if (_closed) {
-            _polyline.SetClosedSpline(_controlPoints);
+            _polyline.CalcSplineClosed(_controlPoints);
         } else {
-            _polyline.SetSpline(_controlPoints);
+            _polyline.CalcSpline(_controlPoints);
         }
         _length = _polyline.length();
     }

@@ -18,7 +18,7 @@ void Polyline::SetCorners(std::span<const engine::Vec2> corners) {
     Measure();
 }
 
-void Polyline::SetSpline(std::span<const engine::Vec2> knots) {
+void Polyline::CalcSpline(std::span<const engine::Vec2> knots) {
     if (knots.size() < 2) {
         SetCorners(knots);
         return;
@@ -41,7 +41,7 @@ void Polyline::SetSpline(std::span<const engine::Vec2> knots) {
     SampleSpans(knots, last);
 }
 
-void Polyline::SetClosedSpline(std::span<const engine::Vec2> knots) {
+void Polyline::CalcSplineClosed(std::span<const engine::Vec2> knots) {
     const std::size_t count = knots.size();
     if (count < 2) {
         SetCorners(knots);

@@ -13,8 +13,8 @@ public:
     void SetCorners(std::span<const engine::Vec2> corners);
 
     /// Sample a natural cubic spline through the knots three times a span, at whole coordinates.
-    void SetSpline(std::span<const engine::Vec2> knots);
-    void SetClosedSpline(std::span<const engine::Vec2> knots);
+    void CalcSpline(std::span<const engine::Vec2> knots);
+    void CalcSplineClosed(std::span<const engine::Vec2> knots);
 
     std::span<const engine::Vec2> points() const { return _points; }
     float length() const { return DistanceToPoint(_lengths.size()); }

@@ -68,7 +68,8 @@ void Grower::RegrowTeeth() {
     for (int i = 0; i < count; ++i) {
         Tooth& tooth = _teeth.GetObject();
         tooth.offset = static_cast<float>(i) / static_cast<float>(count) + FIRST_TOOTH_OFFSET;
-        tooth.SetScaleX(i % 2 == 0 ? -1 : 1);
+        tooth.left = i % 2 == 0;
+        tooth.SetScaleX(tooth.left ? -1 : 1);
         _toothContainer->AddChild(tooth);
         _blinkers.push_back(&tooth);
     }

@@ -14,6 +14,9 @@ public:
     /// How far behind the grower it sits, as a fraction of the track.
     float offset = 0;
 
+    /// The side of the tail that it sticks out on.
+    bool left = false;
+
     Tooth() : Sprite("Monsters/Tooth") {}
 };
 

@@ -29,6 +29,10 @@ public:
     /// Starts the flicker, unless it is running.
     void Blink();
 
+    /// The two phases of the flicker.
+    void BlinkOn();
+    void BlinkOff();
+
     virtual float GetShadowRotation() const { return globalRotation(); }
 
 protected:
@@ -49,9 +53,6 @@ protected:
     std::vector<engine::MeshNode*> _blinkers;
 
 private:
-    void BlinkOn();
-    void BlinkOff();
-
     engine::Vec2 _stagePos;
     bool _blinking = false;
     float _blinkTime = 0; // what is left of the flicker

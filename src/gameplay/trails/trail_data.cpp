@@ -1,10 +1,10 @@
 #include "gameplay/trails/trail_data.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/math/shuffle_bag.h"
 #include "core/records/record.h"
+#include "core/records/require_unique.h"
 #include "core/records/settings.h"
 #include "core/records/stats.h"
 #include "gameplay/trails/trail_catalogue.h"
@@ -41,12 +41,7 @@ TrailInfo* DrawAmong(const std::vector<TrailInfo*>& trails, bool (*qualifies)(co
 }
 
 void RequireUniqueIds(const std::vector<TrailInfo>& trails) {
-    std::set<std::string_view> ids;
-    for (const TrailInfo& trail : trails) {
-        if (!ids.insert(trail.trailId).second) {
-            throw RecordError("the trail " + trail.trailId + " is listed twice");
-        }
-    }
+    RequireUnique(trails, [](const TrailInfo& trail) { return trail.trailId; });
 }
 
 } // namespace
@@ -120,7 +115,7 @@ TrailInfo& TrailData::GetTrailInfo(std::string_view trailId) const {
 
 TrailInfo* TrailData::GetTrailInfoForAchievement(Achievements achievementId) const {
     const auto found = std::ranges::find_if(
-        _trails, [name = ToString(achievementId)](const TrailInfo* trail) { return trail->achievementId == name; });
+        _trails, [name = NameOf(achievementId)](const TrailInfo* trail) { return trail->achievementId == name; });
     return found != _trails.end() ? *found : nullptr;
 }
 

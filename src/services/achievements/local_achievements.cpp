@@ -1,11 +1,11 @@
 #include "services/achievements/local_achievements.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "core/app/gulpo_main.h"
 #include "core/records/record.h"
+#include "core/records/require_unique.h"
 #include "core/text/text_manager.h"
 #include "gameplay/trails/trail_data.h"
 #include "platform/runtime/error.h"
@@ -33,12 +33,7 @@ auto* Find(List& records, Achievements achievementId) {
 }
 
 void RequireUniqueIds(const Records& records) {
-    std::set<Achievements> seen;
-    for (const LocalAchievement& record : records) {
-        if (!seen.insert(record.achievementId).second) {
-            throw RecordError(fmt::format("the achievement {} is there twice", ToString(record.achievementId)));
-        }
-    }
+    RequireUnique(records, [](const LocalAchievement& record) { return NameOf(record.achievementId); });
 }
 
 } // namespace
@@ -52,9 +47,9 @@ float LocalAchievement::CalcPercentage() const {
 
 void LocalAchievement::Describe(RecordFields& fields) {
     fields.Field("achievementId", achievementId, Achievements::Gulpo_5_games, Achievements::Gulpo_Two_fifty_k);
-    fields.Field("valueCurrent", valueCurrent);
+    fields.Count("valueCurrent", valueCurrent);
     fields.Field("valueNeeded", valueNeeded);
-    fields.Field("percentageReported", percentageReported);
+    fields.Count("percentageReported", percentageReported);
 }
 
 void LocalAchievements::Load() {

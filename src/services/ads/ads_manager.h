@@ -9,6 +9,8 @@ namespace gulpo {
 /// offers or shows an advert by itself.
 class AdsManager final : public engine::Trackable {
 public:
+    using AdsManagerHandler = engine::Signal<>;
+
     static constexpr int INTERSTITIALS_START_AFTER_GAME = 0;
 
     static AdsManager& instance() { return engine::Singleton<AdsManager>::Get(); }
@@ -42,8 +44,8 @@ public:
     /// After true, one of the two signals follows.
     bool ShowIncentivizedAd();
 
-    engine::Signal<> IncentivizedAdSucces;
-    engine::Signal<> IncentivizedAdFailed;
+    AdsManagerHandler IncentivizedAdSucces;
+    AdsManagerHandler IncentivizedAdFailed;
 
     bool bannersActive = false;
 

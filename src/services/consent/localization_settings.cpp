@@ -28,6 +28,10 @@ bool Lists(std::string codes, std::string_view code) {
 
 LocalizationSettings::LocalizationSettings(const std::string& localizationCsv, std::vector<FontOverride> fontOverrides)
     : _fontOverrides(std::move(fontOverrides)) {
+    ReadCsv(localizationCsv);
+}
+
+void LocalizationSettings::ReadCsv(const std::string& localizationCsv) {
     std::istringstream stream(localizationCsv);
     CsvFileReader reader(stream, EmptyLineBehavior::Ignore);
     if (reader.ReadRow(_csvHeaders)) {

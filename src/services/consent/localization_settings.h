@@ -45,6 +45,7 @@ public:
     void SetLabel(engine::TextBox& label, std::string_view id) const;
 
 private:
+    void ReadCsv(const std::string& localizationCsv);
     std::size_t FindIndexOfClosestLanguageMatch(std::string code) const;
     std::optional<std::size_t> FindColumn(std::string_view code) const;
 

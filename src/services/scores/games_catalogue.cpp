@@ -19,12 +19,12 @@ std::string TitleOf(Leaderboards leaderboard) {
     if (leaderboard == Leaderboards::Best_Score) {
         return Text("BEST_SCORES_GLOBAL");
     }
-    return FormatText(engine::TextTable("Data/LeaderboardTitles").Get(ToString(leaderboard)), Text("DAILY_CHALLENGE"));
+    return FormatText(engine::TextTable("Data/LeaderboardTitles").Get(NameOf(leaderboard)), Text("DAILY_CHALLENGE"));
 }
 
 } // namespace
 
-std::string_view ToString(Leaderboards leaderboard) {
+std::string_view NameOf(Leaderboards leaderboard) {
     static constexpr std::array<std::string_view, NR_OF_LEADERBOARDS> NAMES{
         "Best_Score", "Best_Daily_Challenge_Streak", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
         "Saturday"};
@@ -33,11 +33,11 @@ std::string_view ToString(Leaderboards leaderboard) {
 }
 
 std::optional<std::string> GetLeaderboardId(Leaderboards leaderboard) {
-    return MakeId("leaderboard", ToString(leaderboard));
+    return MakeId("leaderboard", NameOf(leaderboard));
 }
 
 std::optional<std::string> GetAchievementId(Achievements achievement) {
-    return MakeId("achievement", ToString(achievement));
+    return MakeId("achievement", NameOf(achievement));
 }
 
 Leaderboards GetLeaderboard(std::string_view leaderboardId) {

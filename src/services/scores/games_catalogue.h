@@ -14,7 +14,7 @@ struct GamesConfiguration;
 namespace gulpo {
 
 /// The value's own name. Empty for a value outside the enumeration.
-std::string_view ToString(Leaderboards leaderboard);
+std::string_view NameOf(Leaderboards leaderboard);
 
 /// What the games service files scores and progress under; nothing for a value outside the enumeration.
 std::optional<std::string> GetLeaderboardId(Leaderboards leaderboard);

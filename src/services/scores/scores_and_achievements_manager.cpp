@@ -13,7 +13,7 @@ ScoresAndAchievementsManager& ScoresAndAchievementsManager::instance() {
 }
 
 void ScoresAndAchievementsManager::ReportScore(std::int64_t score, Leaderboards leaderboard) {
-    engine::Log("Reporting score: {} for leaderboard: {}", score, ToString(leaderboard));
+    engine::Log("Reporting score: {} for leaderboard: {}", score, NameOf(leaderboard));
 }
 
 ScoreSet& ScoresAndAchievementsManager::GetScoreSet(Leaderboards leaderboard) {

@@ -33,10 +33,18 @@ float Now() {
     return static_cast<float>(engine::Time::timeSinceStart());
 }
 
-void SetAutoSignIn(bool enabled) {
+void StoreIgnoreAutoSignIn(bool ignore) {
     engine::Prefs& prefs = engine::Prefs::instance();
-    prefs.SetInt(ScoresAndAchievementsManagerGooglePlay::IGNORE_AUTO_SIGN_IN_KEY, enabled ? 0 : 1);
+    prefs.SetInt(ScoresAndAchievementsManagerGooglePlay::IGNORE_AUTO_SIGN_IN_KEY, ignore ? 1 : 0);
     prefs.Save();
+}
+
+void EnableAutoSignIn() {
+    StoreIgnoreAutoSignIn(false);
+}
+
+void DisableAutoSignIn() {
+    StoreIgnoreAutoSignIn(true);
 }
 
 std::optional<ScoreSpan> SpanOf(LeaderboardTimeScopes timeScope) {
@@ -74,18 +82,18 @@ void ScoresAndAchievementsManagerGooglePlay::Start() {
         if (success) {
             HandleSignedIn();
         } else {
-            SetAutoSignIn(false);
+            DisableAutoSignIn();
         }
     });
 }
 
 void ScoresAndAchievementsManagerGooglePlay::SignOut() {
-    SetAutoSignIn(false);
+    DisableAutoSignIn();
 }
 
 void ScoresAndAchievementsManagerGooglePlay::HandleSignedIn() {
     _localPlayerId = LocalUser().id;
-    SetAutoSignIn(true);
+    EnableAutoSignIn();
 }
 
 void ScoresAndAchievementsManagerGooglePlay::WhenSignedIn(std::function<void()> action) {
@@ -134,7 +142,7 @@ void ScoresAndAchievementsManagerGooglePlay::ReportScore(std::int64_t score, Lea
 
 void ScoresAndAchievementsManagerGooglePlay::LoadScores(Leaderboards leaderboard, LeaderboardTimeScopes timeScope,
                                                         bool force) {
-    Log("{} load scores: {}", TAG, ToString(leaderboard));
+    Log("{} load scores: {}", TAG, NameOf(leaderboard));
     if (!MayLoad(leaderboard, force)) {
         return;
     }
@@ -146,9 +154,10 @@ void ScoresAndAchievementsManagerGooglePlay::LoadScores(Leaderboards leaderboard
     _scoreLoadState = ScoreLoadStates::GlobalScores;
     _currentLeaderboard = leaderboard;
 
-    Log("{} Load leaderboard: {}", TAG, ToString(leaderboard));
+    const ScoreSpan span = SpanOf(timeScope).value_or(ScoreSpan::AllTime);
+    Log("{} Load leaderboard: {}", TAG, NameOf(leaderboard));
     if (const auto boardId = GetLeaderboardId(leaderboard)) {
-        SendRequests(*boardId, timeScope);
+        SendRequests(*boardId, span);
     } else {
         Log("[ScoresAndAchievementsManager] Error no leaderboard found");
         _scoreLoadState = ScoreLoadStates::Error;
@@ -172,8 +181,7 @@ bool ScoresAndAchievementsManagerGooglePlay::MayLoad(Leaderboards leaderboard, b
     return true;
 }
 
-void ScoresAndAchievementsManagerGooglePlay::SendRequests(const std::string& boardId, LeaderboardTimeScopes timeScope) {
-    const ScoreSpan span = SpanOf(timeScope).value_or(ScoreSpan::AllTime);
+void ScoresAndAchievementsManagerGooglePlay::SendRequests(const std::string& boardId, ScoreSpan span) {
     const auto send = [&](Request type, engine::ScoreStart start, engine::ScoreCollection collection) {
         GamesService::instance().LoadScores(
             {boardId, start, ROWS_PER_REQUEST, collection, span},
@@ -243,7 +251,7 @@ void ScoresAndAchievementsManagerGooglePlay::LoadNames(const std::vector<Score>&
 
     std::vector<std::string> uncachedIds;
     for (const Score& row : rows) {
-        if (!IsOwn(row) && !_playerIdToName.contains(row.playerId)) {
+        if (!IsOwn(row) && !_playerIdToNameDictionary.contains(row.playerId)) {
             uncachedIds.push_back(row.playerId);
         }
     }
@@ -254,7 +262,7 @@ void ScoresAndAchievementsManagerGooglePlay::LoadNames(const std::vector<Score>&
     }
     GamesService::instance().LoadUsers(uncachedIds, [this, type, listName](const auto& profiles) {
         for (const engine::UserProfile& profile : profiles) {
-            _playerIdToName[profile.id] = profile.userName;
+            _playerIdToNameDictionary[profile.id] = profile.userName;
         }
         _pendingRequests.erase(type);
         Log("{} [loading] {} complete", TAG, listName);
@@ -262,7 +270,7 @@ void ScoresAndAchievementsManagerGooglePlay::LoadNames(const std::vector<Score>&
 }
 
 void ScoresAndAchievementsManagerGooglePlay::ApplyCachedName(Score& row) const {
-    if (const auto cached = _playerIdToName.find(row.playerId); cached != _playerIdToName.end()) {
+    if (const auto cached = _playerIdToNameDictionary.find(row.playerId); cached != _playerIdToNameDictionary.end()) {
         row.alias = cached->second;
     }
 }

@@ -11,6 +11,7 @@
 #include "services/scores/scores_and_achievements_manager.h"
 
 namespace engine {
+enum class ScoreSpan;
 struct ScorePage;
 struct ScoreRow;
 } // namespace engine
@@ -27,6 +28,11 @@ public:
 
     /// For names by player id. Nothing raises it: names reach the rows through `CheckForFinished`.
     engine::Signal<const std::map<std::string, std::string>&> OnUsersLoaded;
+
+    /// Which requests of a load have yet to end.
+    bool loadingFriends() const { return _pendingRequests.contains(Request::Friends); }
+    bool loadingGlobal() const { return _pendingRequests.contains(Request::Global); }
+    bool loadingSelf() const { return _pendingRequests.contains(Request::Self); }
 
     void Start() override;
 
@@ -51,7 +57,7 @@ private:
     void WhenSignedIn(std::function<void()> action);
 
     bool MayLoad(Leaderboards leaderboard, bool force);
-    void SendRequests(const std::string& boardId, LeaderboardTimeScopes timeScope);
+    void SendRequests(const std::string& boardId, engine::ScoreSpan span);
     void ScoresLoadedCallback(const engine::ScorePage& data, Request type);
     std::vector<Score> ReadRows(const std::vector<engine::ScoreRow>& rows, Request type, ScoreSet& set) const;
     static void FileRows(const std::vector<Score>& rows, Request type, ScoreSet& set);
@@ -60,7 +66,7 @@ private:
 
     std::set<Request> _pendingRequests;
     Leaderboards _currentLeaderboard = Leaderboards::Best_Score;
-    std::map<std::string, std::string> _playerIdToName;
+    std::map<std::string, std::string> _playerIdToNameDictionary;
 };
 
 } // namespace gulpo

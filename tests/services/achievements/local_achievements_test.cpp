@@ -81,8 +81,8 @@ TEST_F(LocalAchievementsTest, EachAchievementFollowsItsOwnRecord) {
                                                          75, 40,  30,  70,  7,   0.7f, 100, 0,  0,  0,  100, 1};
     for (int index = 0; index < NR_OF_ACHIEVEMENTS; ++index) {
         const auto id = static_cast<Achievements>(index);
-        EXPECT_NEAR(PercentageOf(id), expected[index], 0.01) << ToString(id);
-        EXPECT_NE(LocalAchievements::GetAchievementText(id), "UNKNOWN_TEXT_KEY") << ToString(id);
+        EXPECT_NEAR(PercentageOf(id), expected[index], 0.01) << NameOf(id);
+        EXPECT_NE(LocalAchievements::GetAchievementText(id), "UNKNOWN_TEXT_KEY") << NameOf(id);
     }
 }
 
