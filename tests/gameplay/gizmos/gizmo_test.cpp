@@ -42,13 +42,13 @@ TEST(Gizmo, RotationRules) {
     circle.ResetCircle(0, 0, 50);
     Block& block = Core::AddBlock(circle, 0.125f);
     block.SetRotationPhaseOffset(0.1f);
-    Core::CalcPulses(2); // a whole pulse, and half a stepped one
+    Core::CalcPulses(2.5f); // a pulse and a quarter, at which the stepped one rests at a half
 
     for (const auto& [rule, degrees] : {std::pair{Rule::Fixed, 90.0f},
-                                        {Rule::Normal, 270},
+                                        {Rule::Normal, 315},
                                         {Rule::Phased, 216},
                                         {Rule::Path, 45},
-                                        {Rule::Wiggle, 5.851f}}) {
+                                        {Rule::Wiggle, 6.816f}}) {
         block.ResetRotation(rule, 0.25f, 0.5f);
         block.UpdateRotation();
         EXPECT_NEAR(block.rotation(), degrees, 0.01) << static_cast<int>(rule);
