@@ -10,6 +10,7 @@
 #include "platform/device/screen.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/tween.h"
+#include "screens/dialogs/daily/daily_play_buttons.h"
 #include "screens/hud/score_board.h"
 #include "screens/mascot/monster.h"
 #include "screens/menu/button_bar.h"
@@ -29,7 +30,6 @@ constexpr float OPENINGS_PER_SECOND = 2;
 constexpr float FIRST_BANNER_DELAY = 0.75f;
 constexpr float SHARING_SLIDE_TIME = 0.5f;
 
-constexpr int DAILY_ATTEMPTS = 3;
 constexpr float DAILY_REFRESH_TIME = 1;
 
 /// A new player is left to find their feet for this many runs before these buttons beckon.
@@ -155,7 +155,7 @@ void Menu::UpdateDailyChallengeButton() {
     const auto today = DailyChallangeMananger::instance().GetTodaysChallengeData();
     ButtonDate& button = *_buttonBar->buttonDaily;
     button.SetDay(today->date.day());
-    button.SetEnabled(today->attempts < DAILY_ATTEMPTS);
+    button.SetEnabled(today->attempts < DailyPlayButtons::MAX_ATTEMPTS);
     button.SetDoShine(Stats::instance().gamesPlayed > RUNS_BEFORE_DAILY_SHINES && today->attempts == 0);
 }
 
