@@ -11,8 +11,8 @@ int DailyChallengeData::GetSeed() const {
 
 void DailyChallengeData::Describe(RecordFields& fields) {
     fields.Field("date", date);
-    fields.Field("attempts", attempts);
-    fields.Field("record", record);
+    fields.Count("attempts", attempts);
+    fields.Count("record", record);
 }
 
 } // namespace gulpo

@@ -14,6 +14,7 @@
 ///     void Album::Describe(RecordFields& fields) {
 ///         fields.Field("title", title);                        // missing from the text: keeps its default
 ///         fields.Field("mode", mode, GameModes::Normal, GameModes::Challenge); // with its valid range
+///         fields.Count("views", views);                        // never negative, never about to overflow
 ///         fields.Field("photos", photos);                      // a list of records that have their own `Describe`
 ///         fields.Computed("photoCount", photoCount());         // written, never read
 ///         fields.Require(!title.empty(), "an album has a title");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ public:
 /// `std::optional` (the only one that may be null) of any of these.
 class RecordFields {
 public:
+    /// More than any player reaches, and so far below the largest int that the game can go on adding to it.
+    static constexpr int MAX_COUNT = 1'000'000'000;
+
     virtual ~RecordFields() = default;
 
     template <class T>
@@ -43,6 +47,15 @@ public:
             Value(value);
             Require(value >= min && value <= max, "out of range");
             Leave();
+        }
+    }
+
+    /// A number that the game counts or calculates with, or an array of them. Reading brings it into 0..`MAX_COUNT`.
+    template <class T>
+    void Count(std::string_view key, T& value) {
+        Field(key, value);
+        if (isReading()) {
+            Confine(value);
         }
     }
 
@@ -139,6 +152,16 @@ private:
         if (isReading()) {
             field = std::move(value);
         }
+    }
+
+    template <class Number>
+    static void Confine(Number& count) {
+        count = std::clamp<Number>(count, 0, MAX_COUNT);
+    }
+
+    template <std::size_t Length>
+    static void Confine(std::array<int, Length>& counts) {
+        std::ranges::for_each(counts, Confine<int>);
     }
 
     template <class List>

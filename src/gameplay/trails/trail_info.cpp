@@ -8,8 +8,8 @@ void TrailInfo::Describe(RecordFields& fields) {
     fields.Field("trailId", trailId);
     fields.Field("unlockable", unlockable);
     fields.Field("unlocked", unlocked);
-    fields.Field("used", used);
-    fields.Field("record", record);
+    fields.Count("used", used);
+    fields.Count("record", record);
     fields.Field("price", price);
     fields.Field("achievementId", achievementId);
     fields.Require(!trailId.empty(), "a trail has an id");

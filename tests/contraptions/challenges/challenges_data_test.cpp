@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "contraptions/challenges/challenge_catalogue.h"
@@ -93,9 +94,10 @@ TEST(ChallengesData, CountsWhatIsCleared) {
 TEST(ChallengesData, AnUnusableEntryMakesAFreshStart) {
     const HeadlessEngine engine(WithSets(R"({"EASY":{"1":{}}})"));
     const std::string good = R"({"challengesSetId":"OLD","challengeId":"1"})";
-    for (const std::string& entry : std::vector<std::string>{good, "null", "{}", "{", R"({"challengeId":"1"})",
-                                                             R"({"challengesSetId":"OLD","challengeId":"one"})"}) {
-        SavedData::Save("[" + good + "," + entry + "]", "Challenges");
+    for (const std::string& entry : std::vector<std::string>{
+             good, "null", "{}", "{", R"({"challengeId":"1"})", R"({"challengesSetId":"OLD","challengeId":"one"})",
+             R"({"challengesSetId":"OLD","challengeId":"2","contraptions":"x"})"}) {
+        SavedData::Save(fmt::format("[{},{}]", good, entry), "Challenges");
         const std::size_t logged = engine.log().size();
         ChallengesData::Load();
         EXPECT_THAT(Listing(), ElementsAre("0 EASY 1 open")) << entry;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/records/record.h"
+#include "core/records/stats.h"
 #include "core/vocabulary/game_modes.h"
 #include "support/headless_engine.h"
 
@@ -52,6 +53,17 @@ TEST(Record, MissingKeysKeepTheirDefaultsAndUnknownOrComputedOnesAreIgnored) {
     EXPECT_EQ(ToJson(FromJson<Album>(R"({"colour":[1],"photoCount":"many","rating":2})")),
               R"({"title":"Untitled","owner":"me","shared":false,"mode":0,"rating":2.0,"size":[4,3],"photos":[],)"
               R"("photoCount":0})");
+}
+
+TEST(Record, AnAbsurdCountIsBroughtIntoRangeAndTheRestIsKept) {
+    const auto stats =
+        FromJson<Stats>(R"({"gamesPlayed":2147483647,"diamondsBalance":-5,"scoreAverage":1e308,"scoreRecord":12,)"
+                        R"("medalsCollected":[-1,3,2147483647,0]})");
+    EXPECT_EQ(stats.gamesPlayed, RecordFields::MAX_COUNT);
+    EXPECT_EQ(stats.diamondsBalance, 0);
+    EXPECT_EQ(stats.scoreAverage, RecordFields::MAX_COUNT);
+    EXPECT_EQ(stats.scoreRecord, 12);
+    EXPECT_THAT(stats.medalsCollected, testing::ElementsAre(0, 3, RecordFields::MAX_COUNT, 0));
 }
 
 TEST(Record, ANumberThatIsNotFiniteDoesNotSpoilTheRest) {
