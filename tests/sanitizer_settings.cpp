@@ -8,3 +8,9 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus\n";
 }
+
+/// With the intercept on, the leak check reads a bogus range of thread-local memory from the GL driver's worker threads
+/// at exit, and crashes.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}

@@ -27,7 +27,7 @@ T Damp(T current, T target, T& velocity, float smoothTime, float maxSpeed, float
     const T next = aim + (gap + push) * decay;
 
     if (glm::dot(target - current, next - target) > 0) {
-        velocity = T(0);
+        velocity = T{};
         return target;
     }
     return next;

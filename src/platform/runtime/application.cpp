@@ -68,7 +68,7 @@ void Application::DestroyComponent(Component& component) {
 // These go by index, because a callback may add components.
 template <class Callback>
 void Application::ForEachStartedComponent(Callback callback) {
-    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (_components[i].started && !_components[i].destroyed) {
             callback(*_components[i].component);
         }
@@ -76,7 +76,7 @@ void Application::ForEachStartedComponent(Callback callback) {
 }
 
 void Application::StartNewComponents() {
-    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (!_components[i].started && !_components[i].destroyed) {
             _components[i].started = true;
             _components[i].component->Start();

@@ -22,7 +22,8 @@ void FrameListeners::Leave(const FrameListener& listener) {
 
 void FrameListeners::Run() {
     CloseGaps();
-    for (std::size_t slot = 0, count = _slots.size(); slot < count; ++slot) {
+    // By index, because a callback may subscribe another listener.
+    for (std::size_t slot = 0, count = _slots.size(); slot < count; ++slot) { // NOLINT(modernize-loop-convert)
         // The copy keeps the callback alive if it unsubscribes itself.
         if (const auto listener = _slots[slot]) {
             listener->callback();

@@ -27,7 +27,7 @@ struct GlyphRequest {
     FontStyle style = FontStyle::Normal;
     int edge = 0; // 64ths of a pixel by which the shape grows all around
 
-    auto operator<=>(const GlyphRequest&) const = default;
+    auto operator<=>(const GlyphRequest&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// A rasterised character, in pixels from the pen on the baseline.

@@ -16,7 +16,7 @@ constexpr int MARGIN = 1;
 } // namespace
 
 struct GlyphCache::Packer {
-    explicit Packer(glm::ivec2 size) : nodes(static_cast<std::size_t>(size.x)) {
+    explicit Packer(const glm::ivec2& size) : nodes(static_cast<std::size_t>(size.x)) {
         stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
     }
 

@@ -86,7 +86,7 @@ TEST_F(FDrawingSpriteTest, EveryBorderIsCutOnTheInsideOfATurnAndWrapsTheOutside)
     }
     for (const float turn : {-100.0f, 100.0f}) {
         Draw({{0, 0}, {100, 0}, {100, turn}});
-        EXPECT_NEAR(InkedArea(), 2 * 100 * 40 - 20 * 20 / 2, 0.1);
+        EXPECT_NEAR(InkedArea(), 2 * 100 * 40 - 20 * 20 / 2.0, 0.1);
     }
     EXPECT_EQ(pen.quads().front().blColor, engine::WHITE);
     EXPECT_EQ(pen.quads().front().tlColor, engine::BLACK);
