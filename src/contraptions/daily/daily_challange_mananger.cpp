@@ -90,8 +90,8 @@ void DailyChallangeMananger::TrimChallenges() {
 
 void DailyChallangeMananger::Describe(RecordFields& fields) {
     fields.Field("_challenges", _challenges);
-    fields.Field("dailyChallengesStreak", dailyChallengesStreak);
-    fields.Field("dailyChallengesStreakRecord", dailyChallengesStreakRecord);
+    fields.Count("dailyChallengesStreak", dailyChallengesStreak);
+    fields.Count("dailyChallengesStreakRecord", dailyChallengesStreakRecord);
 }
 
 bool DailyChallangeMananger::WasPlayedOn(const engine::DateTime& date) const {

@@ -27,6 +27,8 @@ public:
     /// Null when that calendar date has no entry.
     std::shared_ptr<DailyChallengeData> GetChallengeDataForDate(const engine::DateTime& date) const;
 
+    bool WasPlayedOn(const engine::DateTime& date) const;
+
     /// Whether the entry is today's. The second also takes null, which is not.
     bool IsChallengeStillValid(const DailyChallengeData& challengeData) const;
     bool IsTodaysChallenge(const DailyChallengeData* challengeData) const;
@@ -43,8 +45,6 @@ public:
     int dailyChallengesStreakRecord = 0;
 
 private:
-    bool WasPlayedOn(const engine::DateTime& date) const;
-
     /// Oldest first; null until the first day is made.
     std::optional<std::vector<std::shared_ptr<DailyChallengeData>>> _challenges;
 };

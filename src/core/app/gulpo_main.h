@@ -25,7 +25,7 @@ class Transition;
 /// application is paused.
 class GulpoMain final : public engine::Component {
 public:
-    /// In drawing order. The first three scroll with the scene's camera.
+    /// In drawing order, except that the transition stage is on top. The first three scroll with the scene's camera.
     static engine::Stage* stageBackground;
     static engine::Stage* stagePages;
     static engine::Stage* stageGame;

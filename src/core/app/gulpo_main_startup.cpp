@@ -28,6 +28,7 @@ constexpr int TARGET_FRAME_RATE = 60;
 constexpr int DEFAULT_LAYER = 0;
 constexpr int GUI_LAYER = 5;
 constexpr int CLIPPED_GUI_LAYER = 8;
+constexpr int TRANSITION_LAYER = 9;
 constexpr float MAX_CLIPPED_GUI_WIDTH = 300;
 
 /// The atlas at four pixels to a point takes a texture of this size, which these tablets cannot afford.
@@ -140,13 +141,16 @@ void GulpoMain::CreateStages() {
 
     AddCamera("GUI Cam", GUI_LAYER, 1);
     stageGui = AddStage("gui", GUI_LAYER);
-    stageTransition = AddStage("transition", GUI_LAYER);
 
     Defines::CLIPPED_GUI_WIDTH = std::min(engine::Screen::width() - 6 * Defines::GUI_SPACING, MAX_CLIPPED_GUI_WIDTH);
     clippedGuiCamera = &AddCamera("Clipped GUI Cam", CLIPPED_GUI_LAYER, 2);
     NarrowToColumn(clippedGuiCamera->viewport, Defines::CLIPPED_GUI_WIDTH);
     clippedGuiCamera->enabled = false;
     stageClippedGui = AddStage("clippedGui", CLIPPED_GUI_LAYER);
+
+    // A camera of its own, or the trails dialog would cover the spinner of its share.
+    AddCamera("Transition Cam", TRANSITION_LAYER, 3);
+    stageTransition = AddStage("transition", TRANSITION_LAYER);
 }
 
 } // namespace gulpo

@@ -55,6 +55,10 @@ Stretch::Stretch() : MonsterGizmo(GizmoTypes::Stretch) {
 
 void Stretch::Reset() {
     _playerInReach = false;
+
+    // Or a run would depend on what its stretchers did in earlier ones.
+    _rotationSpeed = 0;
+    _rotationAcceleration = 0;
     MonsterGizmo::Reset();
 }
 

@@ -43,6 +43,9 @@ public:
     bool isTouchEnabled() const { return _touchEnabled; }
     void SetTouchEnabled(bool enabled) { _touchEnabled = enabled; }
 
+    /// For whatever covers the screen: a button that is being held must not act from behind it.
+    void CancelTouch() { _touchDispatcher.Cancel(); }
+
     /// While anything is on the overlay stage, the back key raises this instead of reaching the game.
     Signal<> OverlayBackPressed;
     void OfferBackKeyToOverlay();

@@ -75,7 +75,7 @@ void TouchDispatcher::CancelIfHolderIsOutOfReach(const Scene& scene) {
     }
     const bool listening = scene.isTouchEnabled() || holder->stage() == &scene.overlayStage();
     if (!listening || !holder->isOnStage() || !holder->takesTouches()) {
-        Continue({TouchPhase::Canceled, _lastPosition});
+        Cancel();
     }
 }
 

@@ -15,6 +15,9 @@ public:
     /// Dispatches this frame's touches.
     void Update(const Scene& scene);
 
+    /// Takes the touch away from the node that holds it, if any does.
+    void Cancel() { Continue({TouchPhase::Canceled, _lastPosition}); }
+
 private:
     void Begin(const Scene& scene, const Touch& touch);
     bool Offer(Node& node, const Touch& touch);

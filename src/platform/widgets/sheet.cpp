@@ -125,6 +125,7 @@ void Sheet::LayOut() {
 void Sheet::Enter() {
     LayOut();
     Scene::instance().overlayStage().AddChild(*this);
+    Scene::instance().CancelTouch();
 
     SetInert(true);
     _backdrop->SetAlpha(0);

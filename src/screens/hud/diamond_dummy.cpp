@@ -1,5 +1,6 @@
 #include "screens/hud/diamond_dummy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 

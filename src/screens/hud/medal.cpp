@@ -121,7 +121,7 @@ void Medal::ShowBanner() {
     _bannerDelay = BANNER_DELAY;
     _bannerProgress = 0;
     _bannerProgressDest = 1;
-    _bannerShowTime = std::numeric_limits<float>::max();
+    bannerShowTime = std::numeric_limits<float>::max();
     if (_bannerContainer) {
         _bannerContainer->SetScaleY(0);
     }
@@ -193,8 +193,8 @@ void Medal::Burst() {
 }
 
 void Medal::UpdateBanner() {
-    _bannerShowTime -= Core::time;
-    if (_bannerShowTime <= 0) {
+    bannerShowTime -= Core::time;
+    if (bannerShowTime <= 0) {
         _bannerProgressDest = 0;
     }
     if (_bannerProgress == _bannerProgressDest) {

@@ -18,6 +18,9 @@ public:
     static constexpr auto scoreForRank = SCORE_FOR_RANK;
     static constexpr auto rankStatesValues = RANK_STATES_VALUES;
 
+    /// Seconds after the landing until the ribbon rolls up. `ShowBanner` makes that never.
+    float bannerShowTime = 0;
+
     /// Takes one of `Ranks` and one of `Rank_States`. A clickable medal opens the statistics.
     Medal(int rank, int rankState, bool clickable);
     ~Medal() override;
@@ -27,7 +30,7 @@ public:
 
     /// The ribbon unrolls soon after the medal has landed, and rolls up `delay` seconds after that landing.
     void ShowBanner();
-    void HideBanner(float delay) { _bannerShowTime = delay; }
+    void HideBanner(float delay) { bannerShowTime = delay; }
 
     /// Awards the medal: after `delay` seconds it drops into place with a burst of light.
     void Show(float delay);
@@ -66,7 +69,6 @@ private:
     std::shared_ptr<FSpacer> _bannerContainer;
     float _bannerProgress = 0; // 0 is rolled up
     float _bannerProgressDest = 0;
-    float _bannerShowTime = 0;
     float _bannerDelay = 0;
 };
 

@@ -23,6 +23,13 @@ constexpr float SLIDES_PER_SECOND = 5;
 constexpr float COUNT_START = 0.5f;
 constexpr float COUNT_END = 1;
 
+std::shared_ptr<QVLabel> AddLabel(FSpacer& column, std::string_view text, const engine::Color& color) {
+    auto label = column.Add<QVLabel>(Defines::font, text, Defines::textFontSizeSmall);
+    label->SetColor(color);
+    label->SetTextAlignment(engine::TextAlignment::Left);
+    return label;
+}
+
 } // namespace
 
 void MessageBar::Destroy() {
@@ -82,6 +89,7 @@ void MessageBar::Update(float time) {
     }
 }
 
+/// The strip is built afresh, in the type of the language that is set now.
 void MessageBar::TakeNextMessage() {
     _message = std::move(_messageQueue.front());
     _messageQueue.pop_front();
@@ -102,7 +110,7 @@ void MessageBar::TakeNextMessage() {
 
 void MessageBar::LayOutProgress() {
     const auto column = _spacerMain->Add<FSpacer>(FSpacerType::Vertical);
-    _labelText = AddLabel(*column, "", Defines::messageColor);
+    AddTextLabel(*column);
     ShowPercentage(_message->startPercentage);
     column->UpdatePositions();
     _spacerMain->UpdatePositions();
@@ -117,8 +125,7 @@ void MessageBar::LayOutMessage() {
     column->SetSpacing(2 * GAP);
     const auto header = AddLabel(*column, _message->header, Defines::headerTextColor);
     Effects::ScaleToFitWidth(*header, room);
-    _labelText = AddLabel(*column, _message->text, Defines::messageColor);
-    _labelText->SetLineSpacing(Defines::lineSpacing);
+    AddTextLabel(*column);
     Effects::WrapToFitWidth(*_labelText, room);
     column->UpdatePositions();
     for (QVLabel* label : {header.get(), _labelText.get()}) {
@@ -131,11 +138,9 @@ void MessageBar::LayOutMessage() {
     column->SetX(badge->x() + badge->width() / 2 + column->halfWidth() + 2 * GAP);
 }
 
-std::shared_ptr<QVLabel> MessageBar::AddLabel(FSpacer& column, std::string_view text, const engine::Color& color) {
-    auto label = column.Add<QVLabel>(Defines::font, text, Defines::textFontSizeSmall);
-    label->SetColor(color);
-    label->SetTextAlignment(engine::TextAlignment::Left);
-    return label;
+void MessageBar::AddTextLabel(FSpacer& column) {
+    _labelText = AddLabel(column, _message->text, Defines::messageColor);
+    _labelText->SetLineSpacing(Defines::lineSpacing);
 }
 
 void MessageBar::AddBackground() {

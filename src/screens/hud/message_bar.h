@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/math/color.h"
 #include "platform/runtime/process_state.h"
 #include "platform/scene/container.h"
 
@@ -61,8 +60,8 @@ private:
     void TakeNextMessage();
     void LayOutMessage();
     void LayOutProgress();
+    void AddTextLabel(FSpacer& column);
     void AddBackground();
-    static std::shared_ptr<QVLabel> AddLabel(FSpacer& column, std::string_view text, const engine::Color& color);
     void ShowPercentage(float percentage);
 
     void UpdateAppearing(float time);

@@ -89,7 +89,10 @@ void RecordLine::SetText(std::string_view text) {
     RemoveAllChildren();
     _recordLabel = Add<QVLabel>(Defines::font, text, Defines::textFontSize);
     _recordLabel->SetColor(Defines::textColor);
+    FitRecordLabel();
+}
 
+void RecordLine::FitRecordLabel() {
     SetScale(1);
     UpdatePositions();
     Effects::ScaleToFitWidth(*this, _maxWidth);

@@ -24,6 +24,7 @@ private:
     void SetRecordLabelDaily();
     void SetRecordLabelChallenge();
     void SetText(std::string_view text);
+    void FitRecordLabel();
     void Pulse();
 
     float _maxWidth;

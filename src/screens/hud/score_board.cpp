@@ -133,7 +133,7 @@ void ScoreBoard::AddMedal() {
     _medal->Sparkle();
     _medal->Show(MEDAL_DELAY);
     if (_recordLine->halfWidth() > _medal->x() - BANNER_REACH * _medal->width()) {
-        _medal->HideBanner(BRIEF_BANNER_TIME);
+        _medal->bannerShowTime = BRIEF_BANNER_TIME;
     }
 }
 

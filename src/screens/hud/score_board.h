@@ -27,7 +27,9 @@ enum class ScoreBoardModes { Score, Bar };
 /// forehead with the verdict, the medal and the share button.
 class ScoreBoard final : public FSpacer {
 public:
-    engine::Signal<> SharePressed;
+    using ScoreBoardEventHandler = engine::Signal<>;
+
+    ScoreBoardEventHandler SharePressed;
     ScoreBoardStates scoreBoardState = ScoreBoardStates::Hidden;
 
     static ScoreBoard& instance() { return engine::Singleton<ScoreBoard>::Get(); }

@@ -57,7 +57,7 @@ void Menu::AddButtonBar() {
     _buttonsOpenX = barWidth / 2 - Screen::halfWidth();
     _buttonsCloseX = -0.75f * barWidth - Screen::halfWidth();
 
-    const auto relay = [this](engine::Button& button, const engine::Signal<>& signal) {
+    const auto relay = [this](engine::Button& button, const MenuEventHandler& signal) {
         button.Released.Connect(this, [&signal] { signal.Emit(); });
     };
     relay(*_buttonBar->buttonTrails, TrailsPressed);

@@ -20,13 +20,17 @@ enum class MenuStates { Opening, Open, Closing, Closed };
 /// reports presses, and leaves every decision to the game page.
 class Menu final : public engine::Container {
 public:
-    engine::Signal<> TrailsPressed;
-    engine::Signal<> StatsPressed;
-    engine::Signal<> PelmoraPressed;
-    engine::Signal<float> SettingsPressed; // with the seconds for which the button was held
-    engine::Signal<> DailyPressed;
-    engine::Signal<> ChallengesPressed;
-    engine::Signal<ButtonExtra&> ButtonExtraPressed;
+    using MenuEventHandler = engine::Signal<>;
+    using MenuEventHandlerWithTime = engine::Signal<float>; // the seconds for which the button was held
+    using MenuButtonExtraEventHandler = engine::Signal<ButtonExtra&>;
+
+    MenuEventHandler TrailsPressed;
+    MenuEventHandler StatsPressed;
+    MenuEventHandler PelmoraPressed;
+    MenuEventHandlerWithTime SettingsPressed;
+    MenuEventHandler DailyPressed;
+    MenuEventHandler ChallengesPressed;
+    MenuButtonExtraEventHandler ButtonExtraPressed;
 
     MenuStates menuState = MenuStates::Closed;
 

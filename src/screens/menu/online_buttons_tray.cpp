@@ -39,7 +39,7 @@ OnlineButtonsTray::OnlineButtonsTray(std::shared_ptr<engine::Button> buttonLeade
 void OnlineButtonsTray::Open(float xPos, float yPos) {
     _leftEnd = {xPos, yPos};
     Enter(OnlineButtonsTrayStates::Appearing);
-    Stretch(0, 1);
+    Stretch();
 }
 
 void OnlineButtonsTray::Close() {
@@ -54,17 +54,15 @@ void OnlineButtonsTray::Update() {
         return;
     }
     _progress = std::min(1.0f, _progress + STRETCHES_PER_SECOND * Core::time);
-    if (appearing) {
-        Stretch(0, 1);
-    } else {
-        Stretch(1, 0);
-    }
+    Stretch();
     if (_progress >= 1) {
         Enter(appearing ? OnlineButtonsTrayStates::Open : OnlineButtonsTrayStates::Closed);
     }
 }
 
-void OnlineButtonsTray::Stretch(float from, float to) {
+void OnlineButtonsTray::Stretch() {
+    const float to = _state == OnlineButtonsTrayStates::Appearing ? 1 : 0;
+    const float from = 1 - to;
     const float fullWidth = _spacer->width() - BACKGROUND_INSET.x;
     _background->SetWidth(fullWidth * QVMath::Lerp_ease(from, to, _progress, EaseMethods::easeMethodInOutSine));
     _background->SetAlpha(BACKGROUND_ALPHA * QVMath::Lerp_ease(from, to, _progress, EaseMethods::easeMethodOutQuint));

@@ -27,9 +27,7 @@ public:
 
 private:
     void Update();
-
-    /// The strip goes from closed to open, or back, as `progress` goes to 1.
-    void Stretch(float from, float to);
+    void Stretch();
     void Enter(OnlineButtonsTrayStates state);
 
     std::shared_ptr<engine::Sprite> _background;

@@ -1,5 +1,7 @@
 #include "screens/page/page_game.h"
 
+#include <functional>
+
 #include "core/app/gulpo_main.h"
 #include "core/records/stats.h"
 #include "core/sound/sound_player.h"
@@ -76,7 +78,6 @@ PageGame::PageGame()
     // From back to front.
     engine::Stage& gui = *GulpoMain::stageGui;
     _border = gui.Add<ScreenBorder>();
-    _border->SetVisible(false);
     _dateBadge = gui.Add<DateBadge>();
     CreateMascot();
     gui.AddChild(ScoreBoard::instance());
@@ -219,7 +220,7 @@ void PageGame::EndRunForLettingGo() {
 void PageGame::UpdateEnding() {
     _border->Pulse(Core::time);
     if (_progress >= ENDING_TIME) {
-        _border->SetVisible(false);
+        _border->Hide();
         Fire(Event::Done);
     }
 }

@@ -83,7 +83,7 @@ void PageGame::Action3() {
         Menu::instance().UpdateButtons();
     } else {
         GulpoMain::instance().FlashRed();
-        _border->SetVisible(true);
+        _border->Show();
     }
     Enter(GamePageStates::Ending);
 }

@@ -30,6 +30,7 @@ constexpr std::array<Band, 3> BANDS{{{0, 0.1f, 0, true}, {0.1f, 0.8f, 0.5f, fals
 ScreenBorder::ScreenBorder() {
     CreateBorder();
     SetBorderColor(RED, 0.2f);
+    SetVisible(false);
 }
 
 void ScreenBorder::CreateBorder() {
@@ -55,6 +56,11 @@ void ScreenBorder::SetBorderColor(const engine::Color& color, float alpha) {
         static_cast<FSubSprite&>(*piece).SetColor(color);
     }
     SetAlpha(alpha);
+}
+
+void ScreenBorder::Hide() {
+    SetAlpha(0); // until its next pulse
+    SetVisible(false);
 }
 
 void ScreenBorder::Pulse(float time) {

@@ -12,6 +12,9 @@ public:
 
     void SetBorderColor(const engine::Color& color, float alpha);
 
+    void Show() { SetVisible(true); }
+    void Hide();
+
     /// Each pulse goes on from where the last one stopped.
     void Pulse(float time);
 

@@ -151,10 +151,8 @@ void LocalAchievements::CheckForFreeGiftForAchievement(Achievements achievementI
     if (!trail || trail->unlocked) {
         return;
     }
-    const auto dialog = std::make_shared<DialogUnlock>(DialogUnlockModes::Trail, trail, Text(textManangerKey));
-    dialog->Show(DialogAnimations::SlideDown);
-    GulpoMain::stageGui->AddChild(dialog);
-    dialog->DialogClosed.Connect(dialog.get(), [&closed = *dialog] { closed.RemoveFromContainer(); });
+    ShowDialogIn(*GulpoMain::stageGui,
+                 std::make_shared<DialogUnlock>(DialogUnlockModes::Trail, trail, Text(textManangerKey)));
 }
 
 } // namespace gulpo

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 
 #include <fmt/core.h>
 
@@ -56,7 +55,7 @@ void FreeGiftManager::Reset() {
 
 void FreeGiftManager::Describe(RecordFields& fields) {
     fields.Field("state", state, FreeGiftStates::ReadyForOpening, FreeGiftStates::Waiting);
-    fields.Field("nrOfGiftsClaimed", nrOfGiftsClaimed, 0, std::numeric_limits<int>::max() - 1);
+    fields.Count("nrOfGiftsClaimed", nrOfGiftsClaimed);
     fields.Field("nextGiftTime", nextGiftTime);
     fields.Field("lastTimeTheWaitTimeWasDisplayed", lastTimeTheWaitTimeWasDisplayed);
     fields.Field("currentGiftHasBeenOffered", currentGiftHasBeenOffered);

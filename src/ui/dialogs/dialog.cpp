@@ -8,6 +8,7 @@
 #include "gameplay/core.h"
 #include "platform/device/screen.h"
 #include "platform/scene/button.h"
+#include "platform/scene/scene.h"
 #include "services/back_key/pelmo_back_handler.h"
 #include "ui/layout/effects.h"
 
@@ -146,6 +147,8 @@ void Dialog::AddDarkener(float alpha) {
     if (_darkenConsumesClicks) {
         const auto button = Add<engine::Button>("Blank");
         cover(button->sprite());
+        button->ExpandHitRect(-PARKING_X * Screen::width()); // it guards the screen from where it is parked, too
+        engine::Scene::instance().CancelTouch();
         _darkener = button;
     } else {
         const auto sprite = Add<engine::Sprite>("Blank");

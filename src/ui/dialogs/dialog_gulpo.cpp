@@ -55,13 +55,17 @@ void DialogGulpo::AddDialogBackground() {
     AddDialogBackground("Dialog");
 }
 
+float DialogGulpo::HeaderPlateWidth() const {
+    return _headerSpacer->width() * _headerSpacer->scale() + 6 * GAP;
+}
+
 float DialogGulpo::HeaderPlateHeight() const {
     return _header->height() + 4 * GAP;
 }
 
 void DialogGulpo::AddHeaderbackground() {
-    const float width = _headerSpacer->width() * _headerSpacer->scale() + 6 * GAP;
-    _headerBackground = _content->AddStatic<engine::SliceSprite>("Header", width, HeaderPlateHeight(), HEADER_INSETS);
+    _headerBackground =
+        _content->AddStatic<engine::SliceSprite>("Header", HeaderPlateWidth(), HeaderPlateHeight(), HEADER_INSETS);
     _headerBackground->SetPosition(_headerSpacer->position());
     _headerBackground->MoveBehind(*_headerSpacer);
 }
@@ -85,6 +89,13 @@ std::shared_ptr<QVLabel> DialogGulpo::CreateLabel(std::string_view text) {
 std::shared_ptr<QVLabel> DialogGulpo::CreateLabel(std::string_view text, int fontSize) {
     auto label = std::make_shared<QVLabel>(Defines::font, text, fontSize);
     label->SetColor(Defines::textColor);
+    return label;
+}
+
+std::shared_ptr<QVLabel> DialogGulpo::CreateParagraph(std::string_view text, int fontSize, float width) {
+    auto label = CreateLabel(text, fontSize);
+    label->SetLineSpacing(Defines::lineSpacing);
+    label->FitToWidth(width);
     return label;
 }
 

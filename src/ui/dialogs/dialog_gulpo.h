@@ -47,6 +47,7 @@ public:
     /// These make a widget without adding it.
     static std::shared_ptr<QVLabel> CreateLabel(std::string_view text);
     static std::shared_ptr<QVLabel> CreateLabel(std::string_view text, int fontSize);
+    static std::shared_ptr<QVLabel> CreateParagraph(std::string_view text, int fontSize, float width);
     static std::shared_ptr<QVButton> CreateButton(std::string_view text);
     static std::shared_ptr<QVButton> CreateButtonWithBadge(std::string_view text, std::string_view badgeElementName,
                                                            float spacing);
@@ -68,6 +69,8 @@ public:
     void HandleSingleTouchCanceled(const engine::Touch& touch) override;
 
 protected:
+    float HeaderPlateWidth() const;
+
     /// Where a new scroller starts, unless that is above its top.
     static float _lastScrollPosition;
 

@@ -52,14 +52,18 @@ void BurstDiamonds(engine::Container& parent, engine::Vec2 origin, int count, co
     }
 }
 
+void Toss(GravitySprite& sprite, const TossSpeeds& speeds) {
+    const float xSpeed = WholeNumber(-speeds.maxX, speeds.maxX);
+    const float ySpeed = WholeNumber(speeds.minY, speeds.maxY);
+    const float spin = WholeNumber(-speeds.maxSpin, speeds.maxSpin);
+    sprite.Move(xSpeed, ySpeed, spin, 0);
+}
+
 std::shared_ptr<GravitySprite> Toss(engine::Container& parent, std::string_view elementName, engine::Vec2 origin,
                                     const TossSpeeds& speeds) {
     auto piece = parent.Add<GravitySprite>(elementName);
     piece->SetPosition(origin);
-    const float xSpeed = WholeNumber(-speeds.maxX, speeds.maxX);
-    const float ySpeed = WholeNumber(speeds.minY, speeds.maxY);
-    const float spin = WholeNumber(-speeds.maxSpin, speeds.maxSpin);
-    piece->Move(xSpeed, ySpeed, spin, 0);
+    Toss(*piece, speeds);
     return piece;
 }
 

@@ -23,6 +23,9 @@ struct TossSpeeds {
     int maxSpin = 0; // either way, in degrees per second
 };
 
+/// Throws a sprite from where it is.
+void Toss(GravitySprite& sprite, const TossSpeeds& speeds);
+
 /// Adds one sprite, such as a fragment, to `parent` and throws it at once.
 std::shared_ptr<GravitySprite> Toss(engine::Container& parent, std::string_view elementName, engine::Vec2 origin,
                                     const TossSpeeds& speeds);

@@ -55,6 +55,16 @@ protected:
     ScriptedDevice& device = engine.services().device();
 };
 
+TEST_F(DesktopSheets, TakeTheTouchFromAButtonThatIsHeld) {
+    const auto button = engine.stage().Add<engine::Button>("Button");
+    engine.Press({0, 0});
+    engine.Step();
+    ASSERT_TRUE(button->isTouchDown());
+    InitPrompt();
+    RatingPrompt::instance().ForceShow();
+    EXPECT_FALSE(button->isTouchDown());
+}
+
 TEST_F(DesktopSheets, SharingIsAPauseThatOffersTheTextAndThePicture) {
     const auto& recorder = engine.application().AddComponent<PauseRecorder>();
     const auto picture = engine.dataFolder() / "my picture.png";

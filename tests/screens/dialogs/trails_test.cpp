@@ -109,6 +109,15 @@ TEST_F(TrailShop, OffersARandomChoiceAmongSeveralTrails) {
     EXPECT_FALSE(Settings::instance().randomizeTrail);
 }
 
+TEST_F(TrailShop, LiesUnderTheSpinnerOfItsShare) {
+    TrailData::instance().GetTrailInfo("Music").unlocked = true;
+    Open(0);
+    Page("Button_Next_Small");
+    game.Choose("SHARE");
+    game.StepSeconds(1.3);
+    EXPECT_EQ(ShownNodes().back().content, "Progress");
+}
+
 TEST_F(TrailShop, ShowsOneNoticeForTooFewDiamondsAndTakesItAlongWhenItCloses) {
     Open(99);
     Page("Button_Next_Small");

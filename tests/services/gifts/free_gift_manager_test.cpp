@@ -91,7 +91,7 @@ TEST_F(FreeGifts, RemindMoreOftenAsTheGiftNears) {
 }
 
 TEST_F(FreeGifts, StartOverFromAnUnusableRecord) {
-    for (const char* json : {"null", R"({"state":2,"nrOfGiftsClaimed":3})", R"({"state":1,"nrOfGiftsClaimed":-1})",
+    for (const char* json : {"null", R"({"state":2,"nrOfGiftsClaimed":3})", R"({"state":1,"nrOfGiftsClaimed":"3"})",
                              R"({"state":1,"nextGiftTime":"soon"})"}) {
         Gifts().GiftOpened();
         SavedData::Save(json, "FreeGift");

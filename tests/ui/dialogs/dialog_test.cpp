@@ -42,6 +42,24 @@ protected:
     }
 };
 
+TEST_F(DialogTest, AButtonThatIsHeldWhenADialogCoversItDoesNotAct) {
+    const auto covered = Show(Instant);
+    Press({0, 0});
+    Step();
+    Show(SlideDown);
+    Step();
+    Release();
+    Step();
+    EXPECT_EQ(covered->taps, 0);
+}
+
+TEST_F(DialogTest, ShieldsWhatIsBehindItEvenBeforeItsFirstFrame) {
+    const auto covered = Show(Instant);
+    Show(SlideDown);
+    Tap({0, 0});
+    EXPECT_EQ(covered->taps, 0);
+}
+
 TEST_F(DialogTest, EachAnimationLeadsFromOutOfSightToRestAndBack) {
     struct Case {
         DialogAnimations animation;

@@ -26,18 +26,14 @@ MenuDialog::MenuDialog(std::string id) : DialogGulpo(std::move(id)) {}
 void MenuDialog::StartWithHeader(std::string_view text, float maxWidth, float gap) {
     StartContent();
     AddHeader(text, maxWidth);
-    const float headerPlateWidth = _headerSpacer->width() * _headerSpacer->scale() + 6 * GAP;
     const float closeButtonWidth = engine::GetElement("Button_Close").sourceSize.x;
-    const float plateWidth = std::min(headerPlateWidth + 2 * closeButtonWidth, engine::Screen::width() - 2 * GAP);
+    const float plateWidth = std::min(HeaderPlateWidth() + 2 * closeButtonWidth, engine::Screen::width() - 2 * GAP);
     AddDummy(gap)->SetWidth(plateWidth - _content->marginLeft() - _content->marginRight());
 }
 
-std::shared_ptr<QVLabel> MenuDialog::AddParagraph(std::string_view text) {
-    auto label = CreateLabel(text);
-    label->SetLineSpacing(Defines::lineSpacing);
-    label->FitToWidth(Defines::CLIPPED_GUI_WIDTH - _content->marginLeft() - _content->marginRight());
-    _content->AddChild(label);
-    return label;
+void MenuDialog::AddParagraph(std::string_view text) {
+    const float width = Defines::CLIPPED_GUI_WIDTH - _content->marginLeft() - _content->marginRight();
+    _content->AddChild(CreateParagraph(text, Defines::textFontSize, width));
 }
 
 void MenuDialog::AddDivider(float length, FSpacer& column) {

@@ -30,7 +30,7 @@ protected:
     void StartWithHeader(std::string_view text, float maxWidth, float gap);
 
     /// Running text, wrapped so that the dialog is no wider than the clipped column.
-    std::shared_ptr<QVLabel> AddParagraph(std::string_view text);
+    void AddParagraph(std::string_view text);
 
     /// A line in the content, or in another column, that `Decorate` stretches across the plate.
     void AddDivider(float length = 100) { AddDivider(length, *_content); }

@@ -20,6 +20,7 @@ constexpr float GAP = Defines::GUI_SPACING;
 constexpr int NR_OF_LINES = 5;
 constexpr float MAX_WIDTH = 300;
 constexpr float MAX_NAME_WIDTH = 160;
+constexpr float ERROR_WIDTH = 150;
 constexpr float SPINNER_SPEED = 100; // degrees per second
 
 // The ages, in seconds, up to which loaded rows are shown at once, and up to which they save a load.
@@ -42,7 +43,7 @@ LeaderboardPlayerScopes DailyLeaderboard::currentPlayerScope =
     engine::Resettable(currentPlayerScope, LeaderboardPlayerScopes::Friends);
 
 DailyLeaderboard::DailyLeaderboard()
-    : FSpacer(FSpacerType::Vertical), _leaderboardWidth(std::min(engine::Screen::width() - 12 * GAP, MAX_WIDTH)) {
+    : FSpacer(FSpacerType::Vertical), leaderboardWidth(std::min(engine::Screen::width() - 12 * GAP, MAX_WIDTH)) {
     for (int nr = 1; nr <= NR_OF_LINES; ++nr) {
         AddScoreLine(nr, nr % 2 == 1);
     }
@@ -53,11 +54,11 @@ DailyLeaderboard::DailyLeaderboard()
 
 void DailyLeaderboard::AddScoreLine(int nr, bool addBackground) {
     const auto row = Add<FSpacer>(FSpacerType::Horizontal);
-    const auto bar = row->Add<engine::SliceSprite>("Bar", _leaderboardWidth, 0, engine::Insets::All(10));
+    const auto bar = row->Add<engine::SliceSprite>("Bar", leaderboardWidth, 0, engine::Insets::All(10));
     const ScoreLine& line = _lines.emplace_back(ScoreLine{.number = AddSmallLabel(*row, FormatText("{0}.", nr)),
                                                           .name = AddSmallLabel(*row, " "),
                                                           .score = AddSmallLabel(*row, " ")});
-    line.number->SetX((line.number->width() - _leaderboardWidth) / 2 + GAP);
+    line.number->SetX((line.number->width() - leaderboardWidth) / 2 + GAP);
     line.name->SetRichText(false);
 
     bar->SetHeight(line.number->height() + 2 * GAP);
@@ -70,10 +71,9 @@ void DailyLeaderboard::AddStatusViews() {
     _progressIndicator->SetColor(engine::BLACK);
     _progressIndicator->SetAlpha(0.5f);
 
-    _labelError = AddSmallLabel(*this, Text("CANT_LOAD_SCORES"));
-    _labelError->FitToWidth(150);
-    _labelError->SetLineSpacing(Defines::lineSpacing);
+    _labelError = DialogGulpo::CreateParagraph(Text("CANT_LOAD_SCORES"), Defines::textFontSizeSmall, ERROR_WIDTH);
     _labelError->SetVisible(false);
+    AddStaticChild(_labelError);
 }
 
 void DailyLeaderboard::RefreshLeaderboard(Leaderboards leaderboard, LeaderboardTimeScopes timeScope, bool force) {
@@ -163,7 +163,7 @@ void DailyLeaderboard::ListScores() {
 
 void DailyLeaderboard::ListScore(const ScoreLine& line, const Score& score) const {
     line.score->SetText(engine::FormatGrouped(score.score));
-    const float scoreLeft = _leaderboardWidth / 2 - GAP - line.score->width();
+    const float scoreLeft = leaderboardWidth / 2 - GAP - line.score->width();
     line.score->SetX(scoreLeft + line.score->width() / 2);
 
     const float nameLeft = line.number->x() + line.number->width() / 2 + GAP;

@@ -23,6 +23,8 @@ public:
     /// Which list is shown. The choice outlives the dialog.
     static LeaderboardPlayerScopes currentPlayerScope;
 
+    const float leaderboardWidth;
+
     DailyLeaderboard();
 
     /// Empties the rows, and fills them again from that board. `force` loads it even if that was done a moment ago.
@@ -48,7 +50,6 @@ private:
     void ListScore(const ScoreLine& line, const Score& score) const;
     void ListError();
 
-    float _leaderboardWidth;
     std::vector<ScoreLine> _lines;
     std::shared_ptr<engine::Sprite> _progressIndicator;
     std::shared_ptr<QVLabel> _labelError;

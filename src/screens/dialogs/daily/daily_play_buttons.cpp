@@ -21,10 +21,8 @@ DailyPlayButtons::DailyPlayButtons(int attempts) : FSpacer(FSpacerType::Vertical
         const std::string text = FormatText("x{0} {1}", RETRY_PRICE, Text("RETRY"));
         AddButton(DialogGulpo::CreateButtonWithBadge(text, "Diamond_Small", 0), PaidRetryPressed);
     } else {
-        const auto message = DialogGulpo::CreateLabel(Text("MAX_TRIES_REACHED"), Defines::textFontSizeSmall);
-        message->SetLineSpacing(Defines::lineSpacing);
-        message->FitToWidth(engine::Screen::width() - 8 * Defines::GUI_SPACING);
-        AddChild(message);
+        const float width = engine::Screen::width() - 8 * Defines::GUI_SPACING;
+        AddChild(DialogGulpo::CreateParagraph(Text("MAX_TRIES_REACHED"), Defines::textFontSizeSmall, width));
     }
     UpdatePositions();
     ListenForUpdate(&DailyPlayButtons::Slide);

@@ -169,8 +169,7 @@ bool DialogDailyChallenge::CloseIfDayIsOver() {
 
 void DialogDailyChallenge::ContinueStreak() {
     DailyChallangeMananger& daily = DailyChallangeMananger::instance();
-    const auto dayBefore = daily.GetChallengeDataForDate(_dailyChallengeData->date.AddDays(-1));
-    if (_dailyChallengeData->attempts == 0 && dayBefore && dayBefore->attempts > 0) {
+    if (_dailyChallengeData->attempts == 0 && daily.WasPlayedOn(_dailyChallengeData->date.AddDays(-1))) {
         ++daily.dailyChallengesStreak;
         DailyChallangeMananger::Save();
     }

@@ -83,9 +83,7 @@ void DialogUnlock::AddPrize() {
 }
 
 std::shared_ptr<QVLabel> DialogUnlock::AddReason(std::string_view text) {
-    auto label = CreateLabel(text, Defines::textFontSizeSmall);
-    label->SetLineSpacing(Defines::lineSpacing);
-    label->FitToWidth(Defines::CLIPPED_GUI_WIDTH - 4 * GAP);
+    auto label = CreateParagraph(text, Defines::textFontSizeSmall, Defines::CLIPPED_GUI_WIDTH - 4 * GAP);
     _content->AddChild(label);
     return label;
 }

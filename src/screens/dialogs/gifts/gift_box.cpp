@@ -5,16 +5,13 @@
 #include "core/math/qv_math.h"
 #include "core/math/qv_random.h"
 #include "gameplay/core.h"
+#include "ui/motion/burst.h"
 
 namespace gulpo {
 namespace {
 
 constexpr float EYES_HEIGHT = 14; // above the middle of the front
 constexpr float BURSTING_SCALE = 1.4f;
-
-float WholeNumber(int low, int high) {
-    return static_cast<float>(QVRandom::Range(low, high));
-}
 
 } // namespace
 
@@ -34,18 +31,15 @@ GiftBox::GiftBox()
 }
 
 void GiftBox::Shake(float progress) {
-    const float dx = WholeNumber(-2, 2);
-    const float dy = WholeNumber(-2, 2);
+    const int dx = QVRandom::Range(-2, 2);
+    const int dy = QVRandom::Range(-2, 2);
     SetPosition(_shakeBase + engine::Vec2(dx, dy));
     SetScale(QVMath::Lerp_ease(1, BURSTING_SCALE, progress, EaseMethods::easeMethodInBack));
 }
 
 void GiftBox::Burst() {
-    const float lidSpeedX = WholeNumber(-50, 50);
-    const float lidSpeedY = WholeNumber(500, 1000);
-    const float lidSpin = WholeNumber(-100, 100);
-    _boxLid->Move(lidSpeedX, lidSpeedY, lidSpin, 0);
-    _box->Move(0, -100, WholeNumber(-30, 30), 0);
+    Toss(*_boxLid, {.maxX = 50, .minY = 500, .maxY = 1000, .maxSpin = 100});
+    Toss(*_box, {.minY = -100, .maxY = -100, .maxSpin = 30});
 }
 
 void GiftBox::PlaceEyes() {

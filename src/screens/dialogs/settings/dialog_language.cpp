@@ -66,7 +66,7 @@ void DialogLanguage::RefreshLanguage() {
     _header->SetText(Text("LANGUAGE"));
     _header->SetY(Defines::headerOffsetY);
     _headerSpacer->UpdatePositions();
-    _headerBackground->SetWidth(_headerSpacer->width() * _headerSpacer->scale() + 6 * GAP);
+    _headerBackground->SetWidth(HeaderPlateWidth());
 }
 
 } // namespace gulpo

@@ -54,7 +54,7 @@ DialogSettings::DialogSettings() : MenuDialog("DialogSettings") {
     AddDivider();
     AddButtons();
     Finish();
-    _buttonClose->Pressed.Connect(this, [this] { _secretAdsHoldTimer = Time::timeSinceStart(); });
+    _buttonClose->Pressed.Connect(this, &DialogSettings::HandleButtonPress);
 }
 
 void DialogSettings::AddToggles() {
@@ -158,6 +158,10 @@ void DialogSettings::OpenPrivacy() {
         engine::Scene::instance().SetTouchEnabled(true);
     });
     LogStep("555555555");
+}
+
+void DialogSettings::HandleButtonPress() {
+    _secretAdsHoldTimer = Time::timeSinceStart();
 }
 
 void DialogSettings::HandleCloseReleased() {

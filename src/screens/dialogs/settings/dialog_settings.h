@@ -35,6 +35,7 @@ protected:
 private:
     void AddToggles();
     void AddButtons();
+    void HandleButtonPress();
     void OpenLanguage();
     void OpenCredits();
     static void OpenPrivacy();

@@ -18,8 +18,10 @@ class TrailView;
 /// entry, and another tap buys it.
 class TrailSelector final : public FSpacer {
 public:
-    engine::Signal<> SharePressed;
-    engine::Signal<> TrailUnlocked;
+    using TrailSelectorEventHandler = engine::Signal<>;
+
+    TrailSelectorEventHandler SharePressed;
+    TrailSelectorEventHandler TrailUnlocked;
 
     TrailSelector();
 
