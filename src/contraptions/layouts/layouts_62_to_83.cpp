@@ -67,7 +67,7 @@ Track Contraption65(Builder& layout) {
     return root;
 }
 
-/// Three blades that race round a circle, each keeping its heading.
+/// Three blades that race round a circle, each lying along it.
 Track Contraption66(Builder& layout) {
     const Track root = layout.Root().Line(0);
     const Track ring = root.Child().Circle(120).Dots().Loop(ANY_OFFSET, EitherWay(0.75f));

@@ -29,9 +29,14 @@ protected:
     HeadlessEngine _engine;
 };
 
-TEST(DailyChallengeData, TheSeedIsMadeOfTheDate) {
-    EXPECT_EQ(DailyChallengeData{DateTime(2025, 3, 5, 23)}.GetSeed(), 2025305);
-    EXPECT_EQ(DailyChallengeData{DateTime(2024, 12, 31)}.GetSeed(), 2025231);
+TEST(DailyChallengeData, TheSeedIsMadeOfTheDateAndSomeDaysShareIt) {
+    const std::vector<std::pair<DateTime, int>> rows{
+        {DateTime(2025, 3, 5, 23), 2025305}, {DateTime(2024, 12, 31), 2025231}, {DateTime(2024, 11, 1), 2025101},
+        {DateTime(2025, 1, 1), 2025101},     {DateTime(2024, 12, 1), 2025201},  {DateTime(2025, 2, 1), 2025201},
+    };
+    for (const auto& [date, seed] : rows) {
+        EXPECT_EQ(DailyChallengeData{date}.GetSeed(), seed) << date.ToIso();
+    }
 }
 
 TEST_F(DailyChallengeTest, TheFirstCallOfADayMakesAndSavesItsEntry) {
@@ -75,6 +80,8 @@ TEST_F(DailyChallengeTest, TheStreakHoldsOnlyWhenYesterdayWasPlayedAndTomorrowWa
 
 TEST_F(DailyChallengeTest, SettingTheClockDoesNotBringANewDayEvenAfterARelaunch) {
     daily().GetTodaysChallengeData()->attempts = 3;
+    daily().dailyChallengesStreak = 5;
+    daily().dailyChallengesStreakRecord = 6;
     DailyChallangeMananger::Save();
     engine::TrustedClock::instance().EndSession();
 
@@ -82,6 +89,11 @@ TEST_F(DailyChallengeTest, SettingTheClockDoesNotBringANewDayEvenAfterARelaunch)
     _engine.Relaunch();
     DailyChallangeMananger::Load();
     EXPECT_EQ(daily().GetTodaysChallengeData()->attempts, 3);
+
+    _engine.services().AdvanceClock(DAY);
+    EXPECT_EQ(daily().GetTodaysChallengeData()->attempts, 0);
+    EXPECT_EQ(daily().dailyChallengesStreak, 5) << "yesterday was played";
+    EXPECT_EQ(daily().dailyChallengesStreakRecord, 6);
 }
 
 TEST_F(DailyChallengeTest, KeepsAWeek) {
@@ -91,6 +103,20 @@ TEST_F(DailyChallengeTest, KeepsAWeek) {
     }
     EXPECT_FALSE(daily().GetChallengeDataForDate(DateTime(2025, 3, 5)));
     EXPECT_TRUE(daily().GetChallengeDataForDate(DateTime(2025, 3, 6)));
+}
+
+TEST_F(DailyChallengeTest, ALongerListLosesOneDayForEachNewOne) {
+    std::string days;
+    for (DateTime day(2025, 2, 23); day.date() < DateTime(2025, 3, 5); day = day.AddDays(1)) {
+        days += std::string(days.empty() ? "" : ",") + R"({"date":")" + day.ToIso() + R"("})";
+    }
+    Load("[" + days + "]");
+    for (const int oldest : {24, 25}) {
+        daily().GetTodaysChallengeData();
+        _engine.services().AdvanceClock(DAY);
+        EXPECT_FALSE(daily().GetChallengeDataForDate(DateTime(2025, 2, oldest - 1)));
+        EXPECT_TRUE(daily().GetChallengeDataForDate(DateTime(2025, 2, oldest)));
+    }
 }
 
 TEST_F(DailyChallengeTest, AnUnusableDayEmptiesTheManager) {

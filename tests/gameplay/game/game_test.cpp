@@ -129,7 +129,8 @@ TEST_F(GameTest, EachMonsterSparesAFingerJustOutsideItsShapeAndBitesOneJustInsid
                              {GizmoTypes::Follower, {0, -22.4f}},
                              {GizmoTypes::Dropper, {-20.8f, 20.8f}},
                              {GizmoTypes::Blowfish, {67.6f, 0}},
-                             {GizmoTypes::Stretch, {0, -24}}}) {
+                             {GizmoTypes::Stretch, {0, -24}},
+                             {GizmoTypes::Grower, {0, 22.4f}}}) {
         SCOPED_TRACE(NameOf(edge.kind));
         StartOnEmptyTrack();
         const int bites = stats.gameOverBitten;
@@ -189,8 +190,12 @@ TEST_F(GameTest, LettingGoEndsTheRunAndEverythingReturnsToItsPool) {
     harness.WaitForMenu();
 
     EXPECT_TRUE(Core::activeGizmos.empty());
-    EXPECT_TRUE(Core::paths->objects().empty());
-    EXPECT_TRUE(Core::shadows->objects().empty());
+    const auto handedOut = [](const auto&... pools) { return (pools->objects().size() + ...); };
+    EXPECT_EQ(handedOut(Core::paths, Core::shadows, Core::blocks, Core::saws, Core::blades, Core::followers,
+                        Core::droppers, Core::growers, Core::blowfish, Core::stretch, Core::diamonds,
+                        Core::modifierFloats, Core::modifierMovePoints, Core::contraptionEnds, Core::levelEnds,
+                        Core::scoreMarkers),
+              0u);
     std::size_t leftOnStage = 0;
     for (const auto& layer : GulpoMain::stageGame->children()) {
         const auto& nodes = static_cast<const engine::Container&>(*layer).children();
