@@ -4,6 +4,15 @@
 
 namespace gulpo {
 
+namespace {
+
+/// The width of a range, wrapping around in 32 bits where the ends lie too far apart for an int.
+int Width(int low, int high) {
+    return static_cast<int>(static_cast<unsigned>(high) - static_cast<unsigned>(low));
+}
+
+} // namespace
+
 float QVSeededRandom::Float() {
     return static_cast<float>(Double());
 }
@@ -26,7 +35,7 @@ int QVSeededRandom::Int(int max) {
 }
 
 int QVSeededRandom::Int(int min, int max) {
-    return min + _randomSource.Next(max - min);
+    return min + _randomSource.Next(Width(min, max));
 }
 
 float QVSeededRandom::Range(float low, float high) {
@@ -35,7 +44,7 @@ float QVSeededRandom::Range(float low, float high) {
 
 int QVSeededRandom::Range(int low, int high) {
     // Unsigned, because the sum has no bound when the ends are equal.
-    return static_cast<int>(static_cast<unsigned>(low) + static_cast<unsigned>(Int(high - low)));
+    return static_cast<int>(static_cast<unsigned>(low) + static_cast<unsigned>(Int(Width(low, high))));
 }
 
 float QVSeededRandom::Neg() {

@@ -56,6 +56,8 @@ TEST(QVSeededRandom, EachDrawAppliesItsFormulaToOneSample) {
         {[](auto& r) { return r.Int(0); }, SAMPLE},
         {[](auto& r) { return r.Range(7, 7); }, SAMPLE + 7},
         {[](auto& r) { return r.Int(7, 7); }, 7},
+        // Ends too far apart for an int: the width wraps around, as the table's arithmetic does.
+        {[](auto& r) { return r.Range(-2000000000, 2000000000); }, -1745121474},
     };
     for (std::size_t i = 0; i < draws.size(); ++i) {
         QVSeededRandom random(42);
@@ -63,6 +65,7 @@ TEST(QVSeededRandom, EachDrawAppliesItsFormulaToOneSample) {
         EXPECT_TRUE(HasGiven(random, 1)) << "row " << i;
     }
     EXPECT_THROW(QVSeededRandom(42).Int(3, 2), std::out_of_range);
+    EXPECT_THROW(QVSeededRandom(42).Int(-2000000000, 2000000000), std::out_of_range);
 }
 
 TEST(Shuffle, SwapsEachEntryWithALaterOneAndDrawsForTheLastToo) {
