@@ -4,6 +4,7 @@
 #include "core/records/stats.h"
 #include "core/text/text_manager.h"
 #include "screens/menu/menu.h"
+#include "services/sharing/social_manager.h"
 #include "support/dialog_harness.h"
 
 namespace gulpo::test {
@@ -103,6 +104,21 @@ TEST(DialogHostingTest, AnUnlockBannerThatCanNoLongerBePaidForGoesAway) {
     game.Choose("NEW_TRAIL");
     EXPECT_EQ(game.topDialogId(), "");
     EXPECT_FALSE(Menu::instance().HasExtraButton(ButtonExtraTypes::Unlock));
+}
+
+TEST(DialogHostingTest, TheBoardSharesTheScoreWithARewardOnlyWhileABannerOffersOne) {
+    DialogHarness game;
+    for (const auto& [score, type] : {std::pair{100, ShareTypes::Rewarded}, {50, ShareTypes::Normal}}) {
+        game.PlayRun(score);
+        ASSERT_EQ(Menu::instance().HasExtraButton(ButtonExtraTypes::ShareWithReward), type == ShareTypes::Rewarded);
+        game.TapSprite("Button_Share");
+        EXPECT_EQ(game.state(), GamePageStates::Sharing);
+        EXPECT_EQ(SocialManager::instance().shareType(), type) << score;
+
+        game.WaitForMenu();
+        ASSERT_FALSE(game.shares().empty());
+        EXPECT_EQ(game.shares().back().text, Text("SHARE_TEXT_SCORE", score));
+    }
 }
 
 } // namespace
