@@ -1,64 +1,21 @@
+// Layouts from 42 on, the challenges' own among them.
+
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <optional>
-#include <tuple>
+#include <vector>
 
-#include <fmt/core.h>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "contraptions/layouts/builder.h"
-#include "gameplay/gizmos/gizmo.h"
-#include "support/contraptions_fixture.h"
+#include "support/layout_reckoning.h"
 
-// Where the monsters of a layout stand at a given moment, worked out by hand from what the layout is meant
-// to be: its draws in their order, the shapes of its tracks, their motion curves and turns. A swapped draw, a lost
-// sign, a wrong width or a monster on the wrong track moves something here.
-namespace gulpo::test {
+namespace gulpo::test::reckoning {
 namespace {
 
-using engine::Vec2;
-
 constexpr int SEED = 42;
-constexpr float PI = 3.14159265f;
-constexpr float W = 320;
 constexpr float LW = W + 80;
-
-struct Draws {
-    QVSeededRandom stream{SEED};
-
-    float o() { return stream.Float(1); }
-    float sign() { return stream.PlusMin(); }
-    float tilt() { return stream.Range(-0.02f, 0.02f); }
-    int below(int k) { return stream.Int(k); }
-};
-
-float Wrap(float value) {
-    const float remainder = std::fmod(value, 1.0f);
-    return remainder < 0 ? remainder + 1 : remainder;
-}
 
 float Lerp(float from, float to, float t) {
     return (to - from) * t + from;
-}
-
-float Loop(float pulse, float offset, float velocity) {
-    return Wrap(pulse * velocity + offset);
-}
-
-/// `PingPong`, or with `quint` `ZigZag`.
-float ThereAndBack(float pulse, float offset, float velocity, bool quint) {
-    const float s = pulse * velocity + offset;
-    const float r = s - 2 * std::floor(s / 2);
-    const float t = 1 - std::abs(std::min(r, 2.0f) - 1);
-    float eased = 0;
-    if (!quint) {
-        eased = -0.5f * (std::cos(PI * t) - 1);
-    } else {
-        const float t2 = t * 2;
-        eased = t2 < 1 ? 0.5f * std::pow(t2, 5.0f) : 0.5f * (std::pow(t2 - 2, 5.0f) + 2);
-    }
-    return Wrap(std::clamp(eased, 0.0f, 0.999f));
 }
 
 /// A spin of `Normal` rotation, in degrees.
@@ -66,22 +23,9 @@ float Spin(float pulse, float offset, float velocity) {
     return pulse * 360 * velocity + offset * 360;
 }
 
-Vec2 OnLine(float length, float at) {
-    return {length * at - length / 2, 0};
-}
-
-/// `waves` cycles over the length, shifted by `phase` radians.
-Vec2 OnWave(float length, float amplitude, float waves, float phase, float at) {
-    return {length * at - length / 2, amplitude * std::sin(waves * 2 * PI * at + phase)};
-}
-
 /// The phase of a wave whose crests travel at that speed.
 float Ripple(float pulse, float offset, float speed) {
     return Lerp(-2 * PI, 2 * PI, Loop(pulse, offset, speed));
-}
-
-Vec2 OnCircle(float radius, float at) {
-    return {std::cos(at * 2 * PI) * radius, std::sin(at * 2 * PI) * radius};
 }
 
 /// Straight from corner to corner, `at` of the way along them all.
@@ -101,28 +45,12 @@ Vec2 AlongCorners(const std::vector<Vec2>& corners, float at) {
     return corners.back();
 }
 
-/// Degrees clockwise, with y up.
-Vec2 Turned(Vec2 point, float degrees) {
-    const float radians = degrees * PI / 180;
-    return {point.x * std::cos(radians) + point.y * std::sin(radians),
-            -point.x * std::sin(radians) + point.y * std::cos(radians)};
-}
-
-struct Monster {
-    Monster(GizmoTypes kind, Vec2 at, std::optional<float> degrees = std::nullopt)
-        : kind(kind), at(at), degrees(degrees) {}
-
-    GizmoTypes kind;
-    Vec2 at;
-    std::optional<float> degrees; // its own turn and that of its chain of tracks
-};
-
 struct Case {
     int id;
     float difficulty;
     int budget;
     float pulse;
-    std::function<std::vector<Monster>(Draws&, float pulse)> monsters;
+    Reckoning monsters;
 };
 
 /// Five blocks on an upright rippling wave of 400, from a side of the playfield; draws its direction.
@@ -377,61 +305,20 @@ const std::vector<Case> CASES{
      }},
 };
 
-float AngleBetween(float a, float b) {
-    return std::abs(std::remainder(a - b, 360.0f));
-}
+class LayoutPositionsFrom42 : public LayoutReckoningTest {};
 
-class LaterLayoutPositionsTest : public ContraptionsFixture {
-protected:
-    std::vector<Monster> Build(const Case& layout, int seed = SEED) {
-        Core::RemoveAllGizmos();
-        Core::difficulty = layout.difficulty;
-        Core::diamondsNeeded = layout.budget;
-        QVSeededRandom layoutStream(seed);
-        QVSeededRandom choiceStream(seed);
-        layouts::Builder builder(0, layoutStream, choiceStream);
-        manager().FindContraption(layout.id)->createMethod(builder);
-
-        // A track takes its place from the one that carries it, so each level of nesting needs one more update.
-        for (int update = 0; update < 3; ++update) {
-            PositionsAt(layout.pulse);
-        }
-        std::vector<Monster> monsters;
-        for (const Gizmo* gizmo : Core::activeGizmos) {
-            if (IsMonster(gizmo->gizmoType())) {
-                monsters.emplace_back(gizmo->gizmoType(), gizmo->LocalToStage({}), gizmo->CalcRotation());
-            }
-        }
-        return monsters;
-    }
-};
-
-TEST_F(LaterLayoutPositionsTest, MonstersStandWhereTheirLayoutsPutThem) {
+TEST_F(LayoutPositionsFrom42, MonstersStandWhereTheirLayoutsPutThem) {
     for (const Case& layout : CASES) {
-        SCOPED_TRACE(fmt::format("contraption {} at pulse {}", layout.id, layout.pulse));
-        Draws draws;
-        const std::vector<Monster> expected = layout.monsters(draws, layout.pulse);
-        const std::vector<Monster> built = Build(layout);
-        ASSERT_EQ(built.size(), expected.size());
-        for (std::size_t i = 0; i < built.size(); ++i) {
-            SCOPED_TRACE(fmt::format("monster {}", i));
-            EXPECT_EQ(NameOf(built[i].kind), NameOf(expected[i].kind));
-            EXPECT_LT(glm::distance(built[i].at, expected[i].at), 0.5f)
-                << built[i].at.x << ", " << built[i].at.y << " instead of " << expected[i].at.x << ", "
-                << expected[i].at.y;
-            if (expected[i].degrees) {
-                EXPECT_LT(AngleBetween(*built[i].degrees, *expected[i].degrees), 0.5f)
-                    << *built[i].degrees << " instead of " << *expected[i].degrees;
-            }
-        }
+        ExpectAsReckoned({layout.id, layout.difficulty, layout.budget}, layout.monsters, {SEED, 7, 90210, 31337, 2026},
+                         {layout.pulse, layout.pulse + 2.71f});
     }
 }
 
-TEST_F(LaterLayoutPositionsTest, ADropperWaitsInTheGapOfContraption1014OnlyAboveHalfway) {
+TEST_F(LayoutPositionsFrom42, ADropperWaitsInTheGapOfContraption1014OnlyAboveHalfway) {
     for (const float difficulty : {0.4f, 0.6f}) {
         int droppers = 0;
         for (int seed = 0; seed < 60; ++seed) {
-            const std::vector<Monster> built = Build({1014, difficulty, 3, 0, nullptr}, seed);
+            const std::vector<Monster> built = Build({1014, difficulty, 3}, seed, 0);
             droppers += static_cast<int>(std::ranges::count(built, GizmoTypes::Dropper, &Monster::kind));
         }
         EXPECT_EQ(droppers > 0, difficulty > 0.5f) << difficulty;
@@ -439,4 +326,4 @@ TEST_F(LaterLayoutPositionsTest, ADropperWaitsInTheGapOfContraption1014OnlyAbove
 }
 
 } // namespace
-} // namespace gulpo::test
+} // namespace gulpo::test::reckoning

@@ -1,72 +1,23 @@
+// Layouts 0 to 41, each over several seeds and two moments.
+
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
-#include <optional>
 #include <span>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include <fmt/core.h>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "contraptions/layouts/builder.h"
-#include "gameplay/gizmos/gizmo.h"
-#include "support/contraptions_fixture.h"
+#include "support/layout_reckoning.h"
 
-// Where the monsters of a layout stand at a given moment, worked out by hand from what the layout is meant to be: its
-// draws in the order they are taken, the shapes of its tracks and the motion curves. A swapped draw, a lost sign or a
-// monster on the wrong track moves something here.
-namespace gulpo::test {
+namespace gulpo::test::reckoning {
 namespace {
 
-using engine::Vec2;
-
-constexpr float PI = 3.14159265f;
-constexpr float W = 320;
 constexpr float HW = W / 2;
-
-/// A stream of the same seed, drawn in the order in which the layout takes its draws.
-struct Draws {
-    explicit Draws(int seed) : stream(seed) {}
-
-    QVSeededRandom stream;
-
-    float o() { return stream.Float(1); }
-    float sign() { return stream.PlusMin(); }
-    float tilt() { return stream.Range(-0.02f, 0.02f); }
-    float n() { return stream.Neg(); }
-};
-
-float Wrap(float value) {
-    const float remainder = std::fmod(value, 1.0f);
-    return remainder < 0 ? remainder + 1 : remainder;
-}
-
-/// The motion curves, as fractions of a track.
-float Loop(float pulse, float offset, float velocity) {
-    return Wrap(pulse * velocity + offset);
-}
 
 /// The pulse that holds still over the first half of each unit and catches up over the second.
 float Stepped(float pulse) {
     const float untilNext = std::ceil(pulse) - pulse;
     return std::trunc(pulse) * 0.5f + (untilNext < 0.5f ? 0.5f - untilNext : 0);
-}
-
-float ThereAndBack(float pulse, float offset, float velocity, bool quint) {
-    const float s = pulse * velocity + offset;
-    const float r = s - 2 * std::floor(s / 2);
-    const float t = 1 - std::abs(std::min(r, 2.0f) - 1);
-    float eased = 0;
-    if (!quint) {
-        eased = -0.5f * (std::cos(PI * t) - 1);
-    } else {
-        const float t2 = t * 2;
-        eased = t2 < 1 ? 0.5f * std::pow(t2, 5.0f) : 0.5f * (std::pow(t2 - 2, 5.0f) + 2);
-    }
-    return Wrap(std::clamp(eased, 0.0f, 0.999f));
 }
 
 /// A hump over the first half of each unit, and rest over the second.
@@ -77,18 +28,6 @@ float Beat(float pulse, float offset, float velocity) {
 
 float Between(float low, float high, float fraction) {
     return (high - low) * fraction + low;
-}
-
-Vec2 OnLine(float length, float at) {
-    return {Between(-length / 2, length / 2, at), 0};
-}
-
-Vec2 OnCircle(float radius, float at) {
-    return {std::cos(at * 2 * PI) * radius, std::sin(at * 2 * PI) * radius};
-}
-
-Vec2 OnWave(float length, float amplitude, float waves, float phase, float at) {
-    return {Between(-length / 2, length / 2, at), amplitude * std::sin(waves * 2 * PI * at + phase)};
 }
 
 /// Along a closed polyline of equal sides.
@@ -104,27 +43,11 @@ float Shake(float pulse, float offset, float velocity, float angle) {
     return angle * std::sin((pulse + offset) * velocity);
 }
 
-/// Degrees clockwise, with y up.
-Vec2 Turned(Vec2 point, float degrees) {
-    const float radians = degrees * PI / 180;
-    return {point.x * std::cos(radians) + point.y * std::sin(radians),
-            -point.x * std::sin(radians) + point.y * std::cos(radians)};
-}
-
-struct Monster {
-    Monster(GizmoTypes kind, Vec2 at, std::optional<float> degrees = std::nullopt)
-        : kind(kind), at(at), degrees(degrees) {}
-
-    GizmoTypes kind;
-    Vec2 at;
-    std::optional<float> degrees; // the whole turn of its chain of tracks
-};
-
 struct Case {
     int id;
     float difficulty;
     float pulse;
-    std::function<std::vector<Monster>(Draws&, float pulse)> monsters;
+    Reckoning monsters;
     int budget = 3;
 };
 
@@ -673,59 +596,14 @@ const std::vector<Case> CASES{
      }},
 };
 
-float AngleBetween(float a, float b) {
-    return std::abs(std::remainder(a - b, 360.0f));
-}
+class LayoutPositionsTo41 : public LayoutReckoningTest {};
 
-class LayoutPositionsTest : public ContraptionsFixture {
-protected:
-    std::vector<Monster> Build(const Case& layout, int seed, float pulse) {
-        Core::RemoveAllGizmos();
-        Core::difficulty = layout.difficulty;
-        Core::diamondsNeeded = layout.budget;
-        QVSeededRandom layoutStream(seed);
-        QVSeededRandom choiceStream(seed);
-        layouts::Builder builder(0, layoutStream, choiceStream);
-        manager().FindContraption(layout.id)->createMethod(builder);
-
-        // A track's place comes from the track that carries it, so each level of nesting needs one more update.
-        for (int update = 0; update < 3; ++update) {
-            PositionsAt(pulse);
-        }
-        std::vector<Monster> monsters;
-        for (const Gizmo* gizmo : Core::activeGizmos) {
-            if (IsMonster(gizmo->gizmoType())) {
-                monsters.emplace_back(gizmo->gizmoType(), gizmo->LocalToStage({}), gizmo->CalcRotation());
-            }
-        }
-        return monsters;
-    }
-};
-
-TEST_F(LayoutPositionsTest, MonstersStandWhereTheirLayoutsPutThem) {
+TEST_F(LayoutPositionsTo41, MonstersStandWhereTheirLayoutsPutThem) {
     for (const Case& layout : CASES) {
-        for (const int seed : {42, 7, 90210, 31337, 2026}) {
-            for (const float pulse : {layout.pulse, layout.pulse + 2.71f}) {
-                SCOPED_TRACE(fmt::format("contraption {}, seed {}, pulse {}", layout.id, seed, pulse));
-                Draws draws(seed);
-                const std::vector<Monster> expected = layout.monsters(draws, pulse);
-                const std::vector<Monster> built = Build(layout, seed, pulse);
-                ASSERT_EQ(built.size(), expected.size());
-                for (std::size_t i = 0; i < built.size(); ++i) {
-                    SCOPED_TRACE(fmt::format("monster {}", i));
-                    EXPECT_EQ(NameOf(built[i].kind), NameOf(expected[i].kind));
-                    EXPECT_LT(glm::distance(built[i].at, expected[i].at), 0.5f)
-                        << built[i].at.x << ", " << built[i].at.y << " instead of " << expected[i].at.x << ", "
-                        << expected[i].at.y;
-                    if (expected[i].degrees) {
-                        EXPECT_LT(AngleBetween(*built[i].degrees, *expected[i].degrees), 0.5f)
-                            << *built[i].degrees << " instead of " << *expected[i].degrees;
-                    }
-                }
-            }
-        }
+        ExpectAsReckoned({layout.id, layout.difficulty, layout.budget}, layout.monsters, {42, 7, 90210, 31337, 2026},
+                         {layout.pulse, layout.pulse + 2.71f});
     }
 }
 
 } // namespace
-} // namespace gulpo::test
+} // namespace gulpo::test::reckoning
