@@ -25,6 +25,7 @@ namespace gulpo::bench {
 namespace {
 
 constexpr int LAUNCHES = 5;
+constexpr int FRAMES_HELD = 120; // two seconds of play, and then the finger lets go
 constexpr double KIB_PER_MIB = 1024;
 
 long PeakMemoryInKib() {
@@ -58,7 +59,7 @@ engine::Task PlayOneRunAndQuit() {
     } while (!IsMenuReady());
 
     engine::Input::instance().PressFinger(test::GameHarness::THUMB);
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < FRAMES_HELD; ++frame) {
         co_await engine::NextFrame{};
     }
     engine::Input::instance().ReleaseFinger();
