@@ -1,10 +1,14 @@
 // Searches each challenge for a route, and tries it in the real game. See docs/CHALLENGES.md.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include <fmt/core.h>
 
@@ -30,6 +34,7 @@ Fails unless every one of them clears its challenge.
   --finger SPEED     the finger's top speed in points a second (default: 480)
   --hesitate SECONDS how long the finger waits before it comes down (default: 0)
   --save FILE        writes the routes, as the tests read them
+  --catalogue FILE   plays the challenges of this file in place of assets/Data/Challenges.json
 )";
 
 struct Options {
@@ -39,7 +44,19 @@ struct Options {
     float fingerSpeed = test::Route::MAX_SPEED;
     float hesitation = 0;
     std::optional<std::string> routesFile;
+    std::map<std::string, std::optional<std::string>> assetOverrides;
 };
+
+constexpr const char* CATALOGUE_ASSET = "Data/Challenges.json";
+
+std::string ReadFile(std::string_view file) {
+    std::ifstream stream{std::string(file)};
+    std::ostringstream text;
+    if (!(stream && text << stream.rdbuf())) {
+        throw engine::StartupError(fmt::format("Cannot read {}.", file));
+    }
+    return text.str();
+}
 
 float ReadAmount(std::string_view option, std::string_view text) {
     const std::optional<float> amount = ParseFloat(text);
@@ -65,6 +82,8 @@ std::optional<Options> ReadOptions(engine::CommandLine commandLine) {
             options.hesitation = ReadAmount(*option, commandLine.Value());
         } else if (option == "--save") {
             options.routesFile = commandLine.Value();
+        } else if (option == "--catalogue") {
+            options.assetOverrides[CATALOGUE_ASSET] = ReadFile(commandLine.Value());
         } else if (option == "--help") {
             std::cout << HELP;
             return std::nullopt;
@@ -76,7 +95,7 @@ std::optional<Options> ReadOptions(engine::CommandLine commandLine) {
 }
 
 std::vector<ChallengeInfo> ChooseChallenges(const Options& options) {
-    const test::HeadlessEngine engine;
+    const test::HeadlessEngine engine({.assetOverrides = options.assetOverrides});
     std::vector<ChallengeInfo> challenges = ReadChallengeCatalogue();
     std::erase_if(challenges, [&](const ChallengeInfo& challenge) {
         return (options.setId && options.setId != challenge.challengesSetId) ||
@@ -88,18 +107,32 @@ std::vector<ChallengeInfo> ChooseChallenges(const Options& options) {
     return challenges;
 }
 
+/// What no seed decides (the diamonds, a waking dropper's shaking) comes out of the unseeded generator, which a launch
+/// seeds with these. The course is recorded with the first, and the route is tried with each.
+constexpr std::array<std::uint32_t, 2> UNSEEDED_SEEDS{1, 2};
+
 /// Launches the game, starts the challenge and hands it to `watch`.
 template <class Watch>
-auto Play(const ChallengeInfo& challenge, const Options& options, Watch watch) {
+auto Play(const ChallengeInfo& challenge, const Options& options, std::uint32_t unseeded, Watch watch) {
     const auto unlockAll = [] {
         ChallengesData::Load();
         ChallengesData::instance().UnlockAllChallenges();
         ChallengesData::Save();
     };
-    test::ChallengePlayer player(
-        test::ReturningPlayer(unlockAll, {.pixelWidth = options.screen.width, .pixelHeight = options.screen.height}));
+    test::ChallengePlayer player(test::ReturningPlayer(unlockAll, {.pixelWidth = options.screen.width,
+                                                                   .pixelHeight = options.screen.height,
+                                                                   .seed = unseeded,
+                                                                   .assetOverrides = options.assetOverrides}));
     player.StartChallenge(challenge, options.hesitation);
     return watch(player);
+}
+
+/// A bite first, then the lesser room.
+Trial Worse(const Trial& one, const Trial& other) {
+    if (one.cleared != other.cleared) {
+        return one.cleared ? other : one;
+    }
+    return other.room < one.room ? other : one;
 }
 
 void Save(const std::string& file, const std::string& text) {
@@ -116,14 +149,20 @@ bool SearchChallenges(const Options& options) {
     bool allCleared = true;
     std::string routes;
     for (const ChallengeInfo& challenge : challenges) {
-        const test::Route route = FindRoute(Play(challenge, options, RecordCourse), options.fingerSpeed);
-        const Trial trial = Play(challenge, options, [&](auto& player) { return TryRoute(player, route); });
+        const test::Route route =
+            FindRoute(Play(challenge, options, UNSEEDED_SEEDS[0], RecordCourse), options.fingerSpeed);
+        std::optional<Trial> trial;
+        for (const std::uint32_t unseeded : UNSEEDED_SEEDS) {
+            const Trial another =
+                Play(challenge, options, unseeded, [&](auto& player) { return TryRoute(player, route); });
+            trial = trial ? Worse(*trial, another) : another;
+        }
 
         std::cout << fmt::format("{:<6}{:>3}{:7.1f}{:9}{:9.1f}{:7}{}", challenge.challengesSetId, challenge.challengeId,
-                                 trial.room, trial.tightestCell, trial.seconds, route.waypoints.size() - 1,
-                                 trial.cleared ? "" : "  BITTEN")
+                                 trial->room, trial->tightestCell, trial->seconds, route.waypoints.size() - 1,
+                                 trial->cleared ? "" : "  BITTEN")
                   << std::endl;
-        allCleared = allCleared && trial.cleared;
+        allCleared = allCleared && trial->cleared;
         routes += fmt::format("{} {} {}\n", challenge.challengesSetId, challenge.challengeId, route.ToString());
     }
     if (options.routesFile) {

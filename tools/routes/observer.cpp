@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "contraptions/challenges/challenge_info.h"
 #include "core/records/stats.h"
 #include "gameplay/core.h"
 #include "gameplay/gizmos/path.h"
@@ -18,8 +19,14 @@ constexpr float OUT_OF_THE_WAY = -3000;
 /// Where a monster waits for its first update.
 constexpr engine::Vec2 PARKED{-30000, 0};
 
-/// A challenge has reached its speed at this score.
-constexpr int STEADY_SCORE = 20;
+/// As in `GameView`: a challenge with a speed of its own reaches it at the first of these scores, and one without
+/// reaches the end speed of an endless run at the second.
+constexpr int STEADY_SCORE_AT_OWN_SPEED = 20;
+constexpr int STEADY_SCORE_AT_END_SPEED = 150;
+
+int SteadyScore() {
+    return Core::activeChallenge->speed > 0 ? STEADY_SCORE_AT_OWN_SPEED : STEADY_SCORE_AT_END_SPEED;
+}
 
 struct Sighting {
     Bite bite() const { return shape.PlacedBy(ride.track * monster->localMatrix()); }
@@ -90,6 +97,7 @@ Course RecordCourse(test::ChallengePlayer& player) {
     Core::touchPosScreen.x = OUT_OF_THE_WAY;
 
     std::map<const Gizmo*, std::size_t> indices; // monsters are pooled, so this stays short
+    const int steadyScore = SteadyScore();
     while (player.isPlaying()) {
         Course::Frame& frame = course.frames.emplace_back();
         frame.viewY = Core::touchPos.y - Core::touchPosScreen.y * Core::gameScaleInv;
@@ -102,7 +110,7 @@ Course RecordCourse(test::ChallengePlayer& player) {
                 frame.bites.push_back(sighting.bite());
             }
         }
-        if (Stats::instance().scoreGame < STEADY_SCORE) {
+        if (Stats::instance().scoreGame < steadyScore) {
             course.steadyFrom = course.frameCount();
         }
     }
