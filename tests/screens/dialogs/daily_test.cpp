@@ -186,5 +186,17 @@ TEST_F(DailyDialog, OpensWithTheRulesUntilTheyAreSwitchedOff) {
     EXPECT_EQ(game.topDialogId(), "DialogDailyChallenge");
 }
 
+TEST_F(DailyDialog, ShowsTheRulesOnceThoughHelpWasTappedWhileItCameIn) {
+    Settings::instance().dontShowDailyChallengeRules = false;
+    game.TapMenuButton("Button_Daily");
+    game.StepSeconds(0.15);
+    ASSERT_EQ(game.page().dialog()->state(), DialogStates::Opening);
+    game.Press(game.Sprites("Button_Help").front().bounds.center());
+    game.Release();
+    game.Settle();
+    const std::vector<Dialog*> dialogs = DialogHarness::Dialogs();
+    EXPECT_EQ(std::ranges::count(dialogs, std::string("DialogDailyRules"), &Dialog::dialogId), 1);
+}
+
 } // namespace
 } // namespace gulpo::test

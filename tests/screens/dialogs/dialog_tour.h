@@ -22,6 +22,8 @@
 #include "screens/dialogs/settings/dialog_settings.h"
 #include "screens/dialogs/stats/dialog_achievements.h"
 #include "screens/dialogs/stats/dialog_stats.h"
+#include "screens/hud/diamond_bar.h"
+#include "screens/hud/message_bar.h"
 #include "services/achievements/local_achievements.h"
 #include "services/scores/scores_and_achievements_manager.h"
 #include "support/dialog_harness.h"
@@ -58,6 +60,10 @@ private:
         stats.gamesPlayed = 3'311;
         stats.diamondsBalance = 1'000;
         LocalAchievements::instance().Check(false);
+
+        // The counter gives way to the announcements of those achievements.
+        MessageBar::Destroy();
+        DiamondBar::instance().ShowDiamond(DiamondBar::UNTIL_HIDDEN, 0);
     }
 
     template <class T, class... Args>

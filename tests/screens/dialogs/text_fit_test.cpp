@@ -5,6 +5,7 @@
 
 #include "platform/device/screen.h"
 #include "screens/dialogs/dialog_tour.h"
+#include "screens/hud/diamond_bar.h"
 #include "screens/menu/menu.h"
 #include "ui/buttons/button_extra.h"
 
@@ -41,6 +42,22 @@ Rect PlateUnder(const ShownNode& text) {
     return DialogHarness::Sprites("Dialog").at(0).bounds;
 }
 
+bool IsWithin(const engine::Node* node, const engine::Node& ancestor) {
+    return node && (node == &ancestor || IsWithin(node->container(), ancestor));
+}
+
+/// The diamond counter is drawn over every dialog, so it must not hide a corner of the close button.
+void ExpectCloseButtonClearOfTheCounter(const std::string& scene) {
+    for (const ShownNode& close : DialogHarness::Sprites("Button_Close")) {
+        for (const ShownNode& shown : ShownNodes()) {
+            if (IsWithin(shown.node, DiamondBar::instance())) {
+                EXPECT_FALSE(Overlap(close.bounds.Expanded(-LEADING), shown.bounds))
+                    << scene << ": the close button lies under the diamond counter's " << shown.content;
+            }
+        }
+    }
+}
+
 void ExpectDialogTextsFit(const std::string& scene) {
     Rect room = ScreenRect();
     if (scene == "achievements") {
@@ -67,6 +84,7 @@ void ExpectDialogTextsFit(const std::string& scene) {
         EXPECT_TRUE(Encloses(room, header.bounds)) << scene << ": the header leaves the screen";
     }
     EXPECT_GE(DialogHarness::Dialogs().back()->scale(), 0.8f) << scene << " has shrunk too far to be read";
+    ExpectCloseButtonClearOfTheCounter(scene);
 }
 
 bool IsOnBanner(const engine::Node* node) {

@@ -5,6 +5,7 @@
 
 #include "core/text/defines.h"
 #include "platform/device/screen.h"
+#include "screens/hud/diamond_bar.h"
 #include "ui/buttons/f_button_scale.h"
 
 namespace gulpo {
@@ -49,6 +50,17 @@ void MenuDialog::Finish() {
     Decorate();
     const float headerTop = _headerBackground->y() + _headerBackground->height() / 2;
     SetScale(std::min(scale(), engine::Screen::halfHeight() / (headerTop + GAP / 2)));
+    MoveClearOfTheDiamondCounter();
+}
+
+// The counter is drawn over every dialog, and would cover a corner of a close button that reaches up beside it. Such a
+// dialog is tall, and has room to spare below it.
+void MenuDialog::MoveClearOfTheDiamondCounter() {
+    const DiamondBar& counter = DiamondBar::instance();
+    const float counterBottom = counter.y() - counter.height() / 2;
+    const float closeTop = scale() * (_buttonClose->y() + _buttonClose->sprite().height() / 2);
+    const float roomBelow = engine::Screen::halfHeight() - scale() * _dialogBackground->height() / 2 - GAP / 2;
+    SetY(-std::clamp(closeTop - counterBottom, 0.0f, std::max(roomBelow, 0.0f)));
 }
 
 void MenuDialog::Decorate() {
@@ -88,6 +100,7 @@ Dialog& MenuDialog::OpenChild(const std::shared_ptr<Dialog>& child, DialogAnimat
     if (!_childLayer) {
         _childLayer = Add<engine::Container>();
         _childLayer->SetScale(1 / scale());
+        _childLayer->SetY(-y() / scale()); // the middle of the screen
     }
     return ShowDialogIn(*_childLayer, child, animation);
 }

@@ -37,7 +37,8 @@ protected:
     void AddDivider(float length, FSpacer& column);
     float dividerWidth() const;
 
-    /// Ends the content on a decorated plate, and scales the dialog until its header is on the screen too.
+    /// Ends the content on a decorated plate, and scales the dialog until its header is on the screen too. A tall one
+    /// moves down a little, to keep its close button clear of the diamond counter.
     void Finish();
 
     /// After `EndContent`: adds the close button and the header's plate, and stretches the dividers.
@@ -54,8 +55,11 @@ protected:
 
     /// Shows a dialog on top of this one, at its own size however much this one was scaled to fit the screen.
     Dialog& OpenChild(const std::shared_ptr<Dialog>& child, DialogAnimations animation = DialogAnimations::SlideDown);
+    bool hasOpenChild() const { return _childLayer && !_childLayer->children().empty(); }
 
 private:
+    void MoveClearOfTheDiamondCounter();
+
     std::vector<std::shared_ptr<engine::Sprite>> _dividers;
     std::shared_ptr<engine::Container> _childLayer;
 };

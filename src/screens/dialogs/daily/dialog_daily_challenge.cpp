@@ -48,7 +48,7 @@ DialogDailyChallenge::DialogDailyChallenge(std::shared_ptr<DailyChallengeData> d
     CreatePlayButtons();
     Finish();
 
-    _playButtons->Settle(-engine::Screen::halfHeight() / scale());
+    _playButtons->Settle((-engine::Screen::halfHeight() - y()) / scale());
     if (_dailyChallengeData->attempts < DailyPlayButtons::MAX_ATTEMPTS) {
         AddHelpButton();
     }
@@ -106,7 +106,8 @@ void DialogDailyChallenge::AddHelpButton() {
 }
 
 void DialogDailyChallenge::Opened() {
-    if (_rulesDialogAllowed && !Settings::instance().dontShowDailyChallengeRules) {
+    // The help button may have opened them already, while this dialog was still coming in.
+    if (_rulesDialogAllowed && !Settings::instance().dontShowDailyChallengeRules && !hasOpenChild()) {
         OpenChild(std::make_shared<DialogDailyRules>(true));
     }
     LocalAchievements::instance().CheckForFreeGiftForAchievement(Achievements::Gulpo_7_day_streak,
