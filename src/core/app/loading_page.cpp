@@ -19,6 +19,7 @@
 #include "platform/text/font.h"
 #include "services/achievements/local_achievements.h"
 #include "services/gifts/free_gift_manager.h"
+#include "services/records/reset_records.h"
 
 namespace gulpo {
 
@@ -53,19 +54,13 @@ void LoadRecords() {
     FreeGiftManager::Load();
 }
 
-/// A first start counts as too old as well. The splatters are kept.
+/// A first start counts as too old as well.
 void WipeRecordsOfOldBuilds() {
     if (engine::Prefs::instance().GetInt(KEY_LAST_VERSION_PLAYED) >= Defines::DELETE_BEFORE_BUILD) {
         return;
     }
     engine::Log("Data was saved with an older version, starting with a clean slate.");
-    Stats::Reset();
-    Settings::Reset();
-    FreeGiftManager::Reset();
-    DailyChallangeMananger::Reset();
-    ChallengesData::Reset();
-    TrailData::instance().Reset();
-    LocalAchievements::instance().Reset();
+    ResetRecords(Spared::SplattersAndRatingPrompt);
 }
 
 void StoreBuildNumber() {

@@ -14,6 +14,9 @@ public:
     static constexpr std::string_view SOUND_FXS = "Sound FXs";
     static constexpr std::string_view MUSIC = "Music";
 
+    /// How long "Trail" waits after a trail is bought or won, so that it follows the sound of the unlock itself.
+    static constexpr float TRAIL_SOUND_DELAY = 0.25f;
+
     static SoundPlayer& instance();
 
     /// Readies the audio items, so that the first sound does not have to.

@@ -1,5 +1,6 @@
 #include "core/text/defines.h"
 
+#include "core/text/languages.h"
 #include "platform/runtime/process_state.h"
 
 namespace gulpo {
@@ -29,9 +30,9 @@ constexpr ScriptStyle EAST_ASIAN{.buttonTextOffset{0, 0},
                                  .creditsSubSpacing = 6,
                                  .headerOffsetY = -3};
 
-bool IsEastAsian(std::string_view language) {
-    return language == "ChineseSimplified" || language == "ChineseTraditional" || language == "Korean" ||
-           language == "Japanese";
+/// Chinese, Japanese and Korean.
+bool IsEastAsian(std::string_view tag) {
+    return tag.starts_with("zh") || tag == "ja" || tag == "ko";
 }
 
 } // namespace
@@ -47,7 +48,7 @@ float Defines::creditsSubSpacing = engine::Resettable(creditsSubSpacing, ALPHABE
 float Defines::headerOffsetY = engine::Resettable(headerOffsetY, ALPHABETIC.headerOffsetY);
 
 void Defines::SetupLanguage(std::string_view language) {
-    const ScriptStyle& style = IsEastAsian(language) ? EAST_ASIAN : ALPHABETIC;
+    const ScriptStyle& style = IsEastAsian(LanguageTag(language)) ? EAST_ASIAN : ALPHABETIC;
     buttonTextOffset = style.buttonTextOffset;
     lineSpacing = style.lineSpacing;
     statsSpacing = style.statsSpacing;

@@ -1,8 +1,5 @@
 #include "core/text/text_manager.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/records/settings.h"
 #include "core/text/defines.h"
 #include "core/text/text_table.h"
@@ -17,31 +14,10 @@ namespace gulpo {
 
 namespace {
 
-std::string_view LanguageTag(std::string_view filename) {
-    using Entry = std::pair<std::string_view, std::string_view>;
-    static constexpr std::array<Entry, 13> TAGS{{
-        {"German", "de"},
-        {"Italian", "it"},
-        {"Spanish", "es-419"},
-        {"Spanish_Spain", "es-ES"},
-        {"French", "fr"},
-        {"Portuguese", "pt-BR"},
-        {"Portuguese_Portugal", "pt-PT"},
-        {"Dutch", "nl"},
-        {"Russian", "ru"},
-        {"ChineseSimplified", "zh-Hans"},
-        {"ChineseTraditional", "zh-Hant"},
-        {"Korean", "ko"},
-        {"Japanese", "ja"},
-    }};
-    const auto* entry = std::ranges::find(TAGS, filename, &Entry::first);
-    return entry != TAGS.end() ? entry->second : "en";
-}
-
 /// The file name for the device's language, or for its regional variant where that has a table of its own.
 std::string FileNameFor(const std::string& deviceLanguage) {
     if (deviceLanguage == "Portuguese" && engine::Device::instance().locale().name() == "pt_PT") {
-        return "Portuguese_Portugal";
+        return std::string(PORTUGUESE_PORTUGAL.file);
     }
     if (deviceLanguage == "Spanish" && OrbaltExternal::GetSystemLanguage() == "es_ES") {
         return "Spanish_Spain";

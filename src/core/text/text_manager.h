@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/languages.h"
 #include "core/text/text_format.h"
 #include "platform/runtime/signal.h"
 
@@ -14,14 +15,10 @@ namespace gulpo {
 /// Gives every screen its texts, from the table of one language.
 class TextManager {
 public:
-    /// The languages that the player can choose, in menu order: their file names, and what they call themselves.
-    static constexpr std::array<std::string_view, 13> languages{
-        "English",    "German", "Italian", "Spanish",           "Spanish_Spain",      "French",
-        "Portuguese", "Dutch",  "Russian", "ChineseSimplified", "ChineseTraditional", "Korean",
-        "Japanese"};
-    static constexpr std::array<std::string_view, 13> languageNames{
-        "English",    "Deutsch", "Italiano", "Español",  "Español (Es)", "Français", "Português",
-        "Nederlands", "Русский", "简体中文", "繁體中文", "한국어",       "日本語"};
+    /// The columns of `LANGUAGES`: the file names, and what the languages call themselves.
+    static constexpr std::array<std::string_view, LANGUAGES.size()> languages = LanguageColumn<&Language::file>();
+    static constexpr std::array<std::string_view, LANGUAGES.size()> languageNames =
+        LanguageColumn<&Language::ownName>();
 
     static TextManager& GetInstance();
 

@@ -8,6 +8,7 @@
 #include "core/math/qv_random.h"
 #include "core/sound/sound_player.h"
 #include "core/text/defines.h"
+#include "core/text/languages.h"
 #include "core/text/text_manager.h"
 #include "gameplay/core.h"
 #include "platform/device/screen.h"
@@ -40,7 +41,7 @@ constexpr int DROOL_CHANCE = 2; // percent, each frame
 constexpr std::array<engine::Vec2, 3> DROOL_SPOTS{{{0.24f, 45}, {-0.32f, 55}, {0, 45}}};
 
 std::string_view LogoFor(std::string_view language) {
-    const bool chinese = language == "ChineseSimplified" || language == "ChineseTraditional";
+    const bool chinese = LanguageTag(language).starts_with("zh");
     return chinese ? "Menu_Monsters/Logo_China" : "Menu_Monsters/Logo";
 }
 

@@ -6,6 +6,7 @@
 #include "core/text/defines.h"
 #include "core/text/text_manager.h"
 #include "gameplay/core.h"
+#include "gameplay/splatters/splatters.h"
 #include "platform/audio/audio.h"
 #include "platform/device/screen.h"
 #include "platform/online/analytics.h"
@@ -79,11 +80,16 @@ TEST(GulpoMain, ClosingTheWindowSavesAndTheNextLaunchAppliesTheSettings) {
 
 TEST(GulpoMain, RecordsOfABuildBelowTwentyAreWiped) {
     for (const int build : {19, 20}) {
-        GameHarness game(ReturningPlayer([] { Stats::instance().diamondsBalance = 42; }));
+        GameHarness game(ReturningPlayer([] {
+            Stats::instance().diamondsBalance = 42;
+            Splatters::instance().AddSplatter(0, 100, 0, 1, 1, Splatter::FIRST_TYPE, GameModes::Normal, 0);
+            Splatters::Save();
+        }));
         engine::Prefs::instance().SetInt("Last_version_played", build);
         game.Step();
         EXPECT_EQ(game.HasLogged("clean slate"), build == 19);
         EXPECT_EQ(Stats::instance().diamondsBalance, build == 19 ? 0 : 42);
+        EXPECT_EQ(Splatters::instance().splatters.size(), 1);
         EXPECT_EQ(engine::Prefs::instance().GetInt("Last_version_played"), 56);
         EXPECT_FALSE(engine::Prefs::instance().HasKey("First_version_played"));
     }

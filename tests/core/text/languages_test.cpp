@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/text/languages.h"
 #include "core/text/text_manager.h"
 #include "core/text/text_table.h"
 #include "platform/runtime/assets.h"
@@ -17,7 +18,7 @@ using Table = std::map<std::string, std::string>;
 
 std::vector<std::string> AllLanguages() {
     std::vector<std::string> names(TextManager::languages.begin(), TextManager::languages.end());
-    names.emplace_back("Portuguese_Portugal");
+    names.emplace_back(PORTUGUESE_PORTUGAL.file);
     return names;
 }
 

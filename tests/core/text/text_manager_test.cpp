@@ -75,6 +75,11 @@ TEST(Defines, EastAsianLanguagesGetMoreRoom) {
         EXPECT_EQ(Defines::lineSpacing, 0.8f);
         EXPECT_EQ(Defines::buttonTextOffset, engine::Vec2(0, 2));
     }
+    for (const std::string_view language : {"Swedish", ""}) {
+        Defines::SetupLanguage("Japanese");
+        Defines::SetupLanguage(language);
+        EXPECT_EQ(Defines::lineSpacing, 0.8f) << language;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/sound/sound_player.h"
 #include "core/text/text_manager.h"
 #include "gameplay/core.h"
+#include "gameplay/splatters/splatters.h"
 #include "gameplay/trails/trail_data.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/scene.h"
@@ -104,6 +105,8 @@ TEST(DeveloperDialog, ResetsOnlyOnYesAndLeavesNothingPointingAtTheOldRecords) {
     DialogHarness game([] {
         Stats::instance().diamondsBalance = 250;
         Settings::instance().hapticOn = false;
+        Splatters::instance().AddSplatter(0, 100, 0, 1, 1, Splatter::FIRST_TYPE, GameModes::Normal, 0);
+        Splatters::Save();
     });
     Core::currentDailyChallange = DailyChallangeMananger::instance().GetTodaysChallengeData();
     Core::currentDailyChallange->attempts = 3;
@@ -123,6 +126,7 @@ TEST(DeveloperDialog, ResetsOnlyOnYesAndLeavesNothingPointingAtTheOldRecords) {
     EXPECT_EQ(Stats::instance().diamondsBalance, 0);
     EXPECT_TRUE(Settings::instance().hapticOn);
     EXPECT_FALSE(TrailData::instance().GetTrailInfo("Music").unlocked);
+    EXPECT_TRUE(Splatters::instance().splatters.empty());
     EXPECT_EQ(Core::activeChallenge, nullptr);
     EXPECT_EQ(Menu::instance().extraButtonCount(), 0);
 

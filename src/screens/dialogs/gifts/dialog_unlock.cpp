@@ -136,7 +136,7 @@ void DialogUnlock::OpenBox() {
     GulpoMain::instance().Flash();
     ThrowConfetti();
     SoundPlayer::instance().PlaySound("Pop");
-    SoundPlayer::instance().PlaySoundDelayed("Trail", 0.25f);
+    SoundPlayer::instance().PlaySoundDelayed("Trail", SoundPlayer::TRAIL_SOUND_DELAY);
 
     _prize->Reveal();
     PopIn(*_headerBackground, 0.1f);

@@ -4,20 +4,14 @@
 #include <vector>
 
 #include "contraptions/challenges/challenges_data.h"
-#include "contraptions/daily/daily_challange_mananger.h"
-#include "core/records/settings.h"
-#include "core/records/stats.h"
 #include "core/text/defines.h"
 #include "core/text/text_manager.h"
 #include "gameplay/core.h"
-#include "gameplay/splatters/splatters.h"
 #include "gameplay/trails/trail_data.h"
 #include "screens/dialogs/common/dialog_yes_no.h"
 #include "screens/hud/message_bar.h"
 #include "screens/menu/menu.h"
-#include "services/achievements/local_achievements.h"
-#include "services/gifts/free_gift_manager.h"
-#include "services/rating/rate_manager.h"
+#include "services/records/reset_records.h"
 
 namespace gulpo {
 namespace {
@@ -43,19 +37,8 @@ void UnlockChallenges() {
     Announce("Unlocked!", "All challenges unlocked");
 }
 
-void ResetRecords() {
-    RateManager::instance().Reset();
-    Stats::Reset();
-    Settings::Reset();
-    FreeGiftManager::Reset();
-    DailyChallangeMananger::Reset();
-    ChallengesData::Reset();
-    TrailData::instance().Reset();
-    Splatters::Reset();
-    LocalAchievements::instance().Reset();
-}
-
-/// Runs on an entry that is in no record any more would never be saved, and the banners offer what is gone.
+/// A run of a day or challenge that no record holds any more would never be saved, and the banners would offer what is
+/// gone.
 void ForgetErasedRecords() {
     Core::currentDailyChallange = nullptr;
     Core::activeChallenge = nullptr;
@@ -99,7 +82,7 @@ void DialogSecretSettings::AskToReset() {
         std::make_shared<DialogYesNo>(Text("RESET_HEADER"), Text("RESET_ARE_YOU_SURE"), Text("YES"), Text("NO")));
     question.DialogClosed.Connect(this, [](const Dialog& answered) {
         if (answered.lastPressedButtonData() == DialogYesNo::YES) {
-            ResetRecords();
+            ResetRecords(Spared::Nothing);
             ForgetErasedRecords();
         }
     });

@@ -242,7 +242,7 @@ void TrailSelector::BuySelectedTrail() {
     Stats::Save();
     _selectedView->Unlock();
     TrailUnlocked.Emit();
-    SoundPlayer::instance().PlaySoundDelayed("Trail", 0.25f);
+    SoundPlayer::instance().PlaySoundDelayed("Trail", SoundPlayer::TRAIL_SOUND_DELAY);
 }
 
 // The notice has no backdrop, so the trail behind it can be tapped again.
