@@ -6,6 +6,8 @@
 #include "platform/runtime/process_state.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/time.h"
+#include "platform/scene/container.h"
+#include "platform/scene/tween.h"
 #include "support/headless_engine.h"
 
 namespace gulpo::test {
@@ -27,6 +29,33 @@ private:
     std::string& _entries;
 };
 
+/// Writes down each step of a frame that it takes part in, and claims every touch.
+class Witness final : public engine::Container {
+public:
+    explicit Witness(std::string& entries) : _entries(entries) {
+        EnableSingleTouch();
+        ListenForPreUpdate([this] { _entries += "pre "; });
+        ListenForUpdate([this] { _entries += "update "; });
+        ListenForLateUpdate([this] { _entries += "late "; });
+    }
+    ~Witness() override { _entries += "released"; }
+
+    bool HandleSingleTouchBegan(const engine::Touch& /*touch*/) override {
+        _entries += "touch ";
+        return true;
+    }
+
+private:
+    std::string& _entries;
+};
+
+engine::Task WriteDown(std::string* entries) {
+    while (true) {
+        *entries += "task ";
+        co_await engine::NextFrame{};
+    }
+}
+
 engine::Task CountForever(int* steps) {
     while (true) {
         ++*steps;
@@ -43,6 +72,25 @@ TEST(Application, TakesAComponentThroughItsLife) {
     engine.Step(2);
     engine.Relaunch();
     EXPECT_EQ(entries, "awake enable start focus update update pause disable");
+}
+
+TEST(Application, AFrameTakesItsStepsInOrderAndReleasesWhatWasRemovedLast) {
+    std::string entries;
+    HeadlessEngine engine;
+    engine.application().AddComponent<Diary>(entries);
+    auto witness = engine.stage().Add<Witness>(entries);
+    engine::StartTask(*witness, WriteDown(&entries));
+    engine::Tween(*witness, engine::TweenProperty::X, 1, 0.001f, {.onComplete = [&] { entries += "tween "; }});
+    witness->ListenForLateUpdate([&entries, removed = witness.get()] {
+        removed->RemoveFromContainer();
+        entries += "removed ";
+    });
+    witness.reset();
+    engine.Press({0, 0});
+
+    entries.clear();
+    engine.Step();
+    EXPECT_EQ(entries, "start focus update task touch pre update tween late removed released");
 }
 
 TEST(Application, StepsATaskOnceAFrameWhileItsOwnerLives) {

@@ -47,7 +47,16 @@ TEST_F(Text, EveryScriptFillsTheBoxThatWasMeasured) {
         EXPECT_GT(ink.height, 15);
         EXPECT_GE(ink.bottom(), mesh->bounds().bottom());
         EXPECT_LE(ink.top(), mesh->bounds().top());
+
+        const engine::TextMesh offStage(font, text, 300);
+        EXPECT_EQ(offStage.bounds().size(), mesh->bounds().size());
     }
+}
+
+TEST_F(Text, AFontSizeIsAnEmOfATenthOfAsManyPoints) {
+    // The typeface's capitals stand two thirds of an em high, and the mesh's size is 300.
+    mesh->SetText("H");
+    EXPECT_NEAR(Ink().height, 30 * 2 / 3.0f, 2);
 }
 
 TEST_F(Text, TheLanguageChoosesTheShapeOfASharedCharacter) {
