@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "gameplay/gizmos/gizmo_math.h"
+#include "gameplay/gizmos/path.h"
+#include "gameplay/monsters/dropper.h"
+#include "gameplay/monsters/stretch.h"
 #include "platform/math/smooth_damp.h"
 
 namespace gulpo::routes {
@@ -11,27 +14,7 @@ namespace {
 
 using engine::Vec2;
 
-// As in `Dropper`.
-constexpr float WAKE_CLEARANCE = 40;
-constexpr float WAKE_SECONDS = 0.15f;
-constexpr float WAKE_SHAKE = 3;
-constexpr float HOP_SPEED = 200;
-constexpr float GRAVITY = 1000;
-
-// As in `Path`.
-constexpr float FOLLOW_LOOK_AHEAD = 0.05f;
-constexpr float FOLLOW_ACCELERATION = 5;
-constexpr float FOLLOW_TOP_SPEED = 0.55f;
-constexpr float FOLLOW_TOP_SPEED_ON_CIRCLE = 0.35f;
-
-// As in `Stretch`.
-constexpr float REACH_IN_WIDTHS = 12 * 0.45f;
-constexpr float FULL_STRETCH = 3;
-constexpr float STRETCH_SPEED = 4;
-constexpr float RELAX_SPEED = 2;
-constexpr float TURN_SPEED_STRETCHED = 170;
-constexpr float TURN_SPEED_AT_REST = 2 * TURN_SPEED_STRETCHED;
-constexpr float TURN_SMOOTH_TIME = 0.1f;
+constexpr float REACH_IN_WIDTHS = Stretch::REACH_IN_RADII * Stretch::RADIUS_IN_WIDTHS;
 
 engine::Matrix OnTrack(const Ride& ride, Vec2 place, Vec2 heading = {1, 0}) {
     return ride.track * engine::Placement(place, heading, {1, 1});
@@ -45,7 +28,7 @@ float Facing(const Ride& ride, Vec2 place, const Moment& moment) {
 bool IsFingerBeneath(Vec2 dropper, const Moment& moment) {
     const float before = moment.fingerBefore.x - dropper.x;
     const float now = moment.finger.x - dropper.x;
-    return dropper.y < moment.screenTop && moment.finger.y < dropper.y - WAKE_CLEARANCE &&
+    return dropper.y < moment.screenTop && moment.finger.y < dropper.y - Dropper::WAKE_CLEARANCE &&
            (before * now < 0 || std::abs(now) < moment.shapes.dropperWidth() / 2);
 }
 
@@ -55,23 +38,23 @@ Bite Fall::Advance(const Ride& ride, const Moment& moment) {
     if (!isAwake) {
         place = ride.after;
         isAwake = IsFingerBeneath(engine::TransformPoint(ride.track, ride.before), moment);
-    } else if (awakeFor <= WAKE_SECONDS) {
+    } else if (awakeFor <= Dropper::WAKE_SECONDS) {
         place = ride.after;
         awakeFor += moment.time;
-        velocity = -HOP_SPEED;
+        velocity = -Dropper::HOP_SPEED;
     } else {
-        velocity += GRAVITY * moment.time;
+        velocity += Dropper::GRAVITY * moment.time;
         place.y -= moment.time * velocity;
     }
 
     // It falls from wherever its random shaking leaves it.
     Bite bite = moment.shapes.ofDropper();
-    bite.halfSize += isAwake ? WAKE_SHAKE : 0;
+    bite.halfSize += isAwake ? Dropper::WAKE_SHAKE : 0;
     return bite.PlacedBy(OnTrack(ride, place));
 }
 
 Chase Chase::BeforeStepToLeft(float time) const {
-    return {isOnCircle, trackSize, lead, offset - time * velocity, velocity + FOLLOW_ACCELERATION * time};
+    return {isOnCircle, trackSize, lead, offset - time * velocity, velocity + Path::FOLLOW_ACCELERATION * time};
 }
 
 Bite Chase::Advance(const Ride& ride, const Moment& moment) {
@@ -80,9 +63,9 @@ Bite Chase::Advance(const Ride& ride, const Moment& moment) {
     const auto distanceAt = [&](float trackOffset) {
         return SquaredLength(moment.finger - engine::TransformPoint(ride.track, PlaceAt(trackOffset)));
     };
-    const float topSpeed = isOnCircle ? FOLLOW_TOP_SPEED_ON_CIRCLE : FOLLOW_TOP_SPEED;
-    const float push = FOLLOW_ACCELERATION * moment.time;
-    velocity = distanceAt(offset + FOLLOW_LOOK_AHEAD) < distanceAt(offset - FOLLOW_LOOK_AHEAD)
+    const float topSpeed = isOnCircle ? Path::FOLLOW_TOP_SPEED_ON_CIRCLE : Path::FOLLOW_TOP_SPEED;
+    const float push = Path::FOLLOW_ACCELERATION * moment.time;
+    velocity = distanceAt(offset + Path::FOLLOW_LOOK_AHEAD) < distanceAt(offset - Path::FOLLOW_LOOK_AHEAD)
                    ? std::min(velocity + push, topSpeed)
                    : std::max(velocity - push, -topSpeed);
     offset += moment.time * velocity;
@@ -98,14 +81,14 @@ Vec2 Chase::PlaceAt(float trackOffset) const {
 
 Bite Lunge::Advance(const Ride& ride, const Moment& moment) {
     Turn(QVMath::NormaliseDegrees(Facing(ride, ride.before, moment) - ride.trackRotation), moment.time);
-    stretch = hasFingerInReach ? QVMath::Merge(stretch, 1, STRETCH_SPEED * moment.time)
-                               : QVMath::Merge(stretch, 0, RELAX_SPEED * moment.time);
+    stretch = hasFingerInReach ? QVMath::Merge(stretch, 1, Stretch::STRETCH_SPEED * moment.time)
+                               : QVMath::Merge(stretch, 0, Stretch::RELAX_SPEED * moment.time);
 
     const Vec2 size = moment.shapes.stretchSize();
     const Vec2 origin = engine::TransformPoint(ride.track, ride.after);
     hasFingerInReach = glm::distance(origin, moment.finger) < REACH_IN_WIDTHS * size.x;
 
-    const float height = QVMath::Lerp(size.y, FULL_STRETCH * size.y, QVMath::EaseInOutSine(stretch));
+    const float height = QVMath::Lerp(size.y, Stretch::FULL_STRETCH * size.y, QVMath::EaseInOutSine(stretch));
     return moment.shapes.OfStretch(height).PlacedBy(OnTrack(ride, ride.after, engine::HeadingOf(rotation)));
 }
 
@@ -116,9 +99,9 @@ void Lunge::Turn(float wanted, float time) {
         return;
     }
     const bool anticlockwiseIsShorter = error > 180 || (error < 0 && error > -180);
-    const float speed = stretch > 0 ? TURN_SPEED_STRETCHED : TURN_SPEED_AT_REST;
+    const float speed = stretch > 0 ? Stretch::TURN_SPEED_STRETCHED : Stretch::TURN_SPEED_AT_REST;
     turnSpeed = engine::SmoothDamp(turnSpeed, anticlockwiseIsShorter ? -speed : speed, turnAcceleration,
-                                   TURN_SMOOTH_TIME, engine::NO_SPEED_LIMIT, time);
+                                   Stretch::TURN_SMOOTH_TIME, engine::NO_SPEED_LIMIT, time);
     rotation += turnSpeed * time;
 }
 

@@ -16,12 +16,6 @@ constexpr float DOTS_SPACING = 40;
 /// Room for the riders of the most crowded track, so that building a layout does not allocate.
 constexpr std::size_t RIDER_CAPACITY = 24;
 
-// Steering, in offsets and seconds.
-constexpr float FOLLOW_LOOK_AHEAD = 0.05f;
-constexpr float FOLLOW_ACCELERATION = 5;
-constexpr float FOLLOW_TOP_SPEED = 0.55f;
-constexpr float FOLLOW_TOP_SPEED_ON_CIRCLE = 0.35f;
-
 } // namespace
 
 Path::Path() : Gizmo(GizmoTypes::Path) {

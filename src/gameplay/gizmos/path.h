@@ -15,6 +15,12 @@ enum class PathTypes { Line, Circle, Wave, Polygon };
 /// fraction of the track, from 0 to 1.
 class Path final : public Gizmo {
 public:
+    // A following track's steering, in offsets and seconds, which the search for a challenge's route foresees as well.
+    static constexpr float FOLLOW_LOOK_AHEAD = 0.05f;
+    static constexpr float FOLLOW_ACCELERATION = 5;
+    static constexpr float FOLLOW_TOP_SPEED = 0.55f;
+    static constexpr float FOLLOW_TOP_SPEED_ON_CIRCLE = 0.35f;
+
     /// Whether faint dots show its course.
     bool showDots = true;
 

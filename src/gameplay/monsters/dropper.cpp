@@ -13,17 +13,8 @@
 namespace gulpo {
 namespace {
 
-/// A finger that is less far below it does not wake it.
-constexpr float WAKE_CLEARANCE = 40;
-
-constexpr float WAKE_SECONDS = 0.15f;
-constexpr float WAKE_SHAKE = 3;
-
 /// The distance from which its waking sounds no softer.
 constexpr float EARSHOT = 300;
-
-constexpr float HOP_SPEED = 200;
-constexpr float GRAVITY = 1000;
 
 } // namespace
 

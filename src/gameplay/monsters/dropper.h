@@ -11,6 +11,13 @@ enum class DropStates { Idle, Waking, Dropping };
 /// Hangs asleep on its track and falls on a finger that passes beneath it.
 class Dropper final : public MonsterGizmo {
 public:
+    // How it wakes and falls, which the search for a challenge's route foresees as well.
+    static constexpr float WAKE_CLEARANCE = 40; // a finger that is less far below it does not wake it
+    static constexpr float WAKE_SECONDS = 0.15f;
+    static constexpr float WAKE_SHAKE = 3;
+    static constexpr float HOP_SPEED = 200;
+    static constexpr float GRAVITY = 1000;
+
     Dropper();
 
     DropStates dropState() const { return _dropState; }

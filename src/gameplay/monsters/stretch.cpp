@@ -12,18 +12,6 @@
 namespace gulpo {
 namespace {
 
-constexpr float REACH_IN_RADII = 12;
-constexpr float FULL_STRETCH = 3; // times the body's height at rest
-
-// Fractions of the full stretch per second.
-constexpr float STRETCH_SPEED = 4;
-constexpr float RELAX_SPEED = 2;
-
-// Degrees per second.
-constexpr float TURN_SPEED_STRETCHED = 170;
-constexpr float TURN_SPEED_AT_REST = 2 * TURN_SPEED_STRETCHED;
-constexpr float TURN_SMOOTH_TIME = 0.1f;
-
 constexpr float MOUTH_Y = -8;
 
 } // namespace
@@ -37,7 +25,7 @@ Stretch::Stretch() : MonsterGizmo(GizmoTypes::Stretch) {
 
     const engine::AtlasElement& body = engine::GetElement("Monsters/Stretch_Body");
     _body = Add<engine::SliceSprite>(body, body.sourceSize.x, body.sourceSize.y, engine::Insets{0, 20, 0, 20});
-    _radius = 0.45f * body.sourceSize.x;
+    _radius = RADIUS_IN_WIDTHS * body.sourceSize.x;
     _heightNormal = body.sourceSize.y;
 
     _eyes = Add<Eyes>(EyeElements::Of("Monsters/Stretch"), engine::Vec2(4, 2.7f));

@@ -11,6 +11,16 @@ namespace gulpo {
 /// is its animation offset.
 class Stretch final : public MonsterGizmo {
 public:
+    // How it reaches and turns, which the search for a challenge's route foresees as well.
+    static constexpr float RADIUS_IN_WIDTHS = 0.45f; // of its body's picture
+    static constexpr float REACH_IN_RADII = 12;
+    static constexpr float FULL_STRETCH = 3;  // times the body's height at rest
+    static constexpr float STRETCH_SPEED = 4; // fractions of the full stretch per second
+    static constexpr float RELAX_SPEED = 2;
+    static constexpr float TURN_SPEED_STRETCHED = 170; // degrees per second
+    static constexpr float TURN_SPEED_AT_REST = 2 * TURN_SPEED_STRETCHED;
+    static constexpr float TURN_SMOOTH_TIME = 0.1f;
+
     Stretch();
 
     float anchorBodyY() const { return _body->anchorY(); }
