@@ -204,7 +204,12 @@ Vec2 Window::ToScreenPoints(int windowX, int windowY) const {
 }
 
 Rect Window::viewport() const {
-    return Letterbox(SizeOf(_native->window, SDL_GL_GetDrawableSize));
+    return Letterbox(framebufferArea().size());
+}
+
+Rect Window::framebufferArea() const {
+    const Vec2 size = SizeOf(_native->window, SDL_GL_GetDrawableSize);
+    return {0, 0, size.x, size.y};
 }
 
 void Window::SwapBuffers() {

@@ -45,6 +45,9 @@ public:
     /// Where the letterboxed screen lies in the window, in its framebuffer's pixels from the bottom left corner.
     Rect viewport() const;
 
+    /// The whole window, in the same pixels: bars where its shape differs from the screen's.
+    Rect framebufferArea() const;
+
     void SwapBuffers();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
@@ -20,6 +21,13 @@ Vec2 HeadingOf(float rotation);
 inline Matrix Placement(Vec2 position, Vec2 heading, Vec2 scale) {
     return {glm::vec3(heading * scale.x, 0), glm::vec3(Vec2(-heading.y, heading.x) * scale.y, 0),
             glm::vec3(position, 1)};
+}
+
+/// `outer * inner` for affine transforms, which leave the bottom row alone: a third of the work of a full product.
+inline Matrix Compose(const Matrix& outer, const Matrix& inner) {
+    const glm::mat2 linear(outer);
+    return {glm::vec3(linear * Vec2(inner[0]), 0), glm::vec3(linear * Vec2(inner[1]), 0),
+            glm::vec3(linear * Vec2(inner[2]) + Vec2(outer[2]), 1)};
 }
 
 inline Vec2 TransformPoint(const Matrix& matrix, Vec2 point) {

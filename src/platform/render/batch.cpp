@@ -13,8 +13,9 @@ Batch::Batch() : _quads(INITIAL_QUADS) {
     _drawCalls.reserve(INITIAL_DRAW_CALLS);
 }
 
-void Batch::Clear(const Color& color) {
+void Batch::Clear(const Color& color, const Rect& area) {
     _clearColor = color;
+    _clearArea = area;
     _quadCount = 0;
     _drawCalls.clear();
 }

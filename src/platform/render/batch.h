@@ -37,8 +37,9 @@ public:
 
     Batch();
 
-    /// Starts over on a screen of that colour.
-    void Clear(const Color& color);
+    /// Starts over, with that part of the screen (fractions of it) filled with that colour; the rest of the screen
+    /// keeps whatever it held.
+    void Clear(const Color& color, const Rect& area = {0, 0, 1, 1});
 
     /// Applies to what is added from here on.
     void SetClip(const Rect& clip) { _clip = clip; }
@@ -57,6 +58,7 @@ public:
     }
 
     const Color& clearColor() const { return _clearColor; }
+    const Rect& clearArea() const { return _clearArea; }
     std::span<const Quad> quads() const { return {_quads.data(), _quadCount}; }
     std::span<const DrawCall> drawCalls() const { return _drawCalls; }
 
@@ -67,6 +69,7 @@ private:
     }
 
     Color _clearColor = BLACK;
+    Rect _clearArea{0, 0, 1, 1};
     Rect _clip{0, 0, 1, 1};
     std::vector<Quad> _quads; // in use up to `_quadCount`
     std::size_t _quadCount = 0;

@@ -119,6 +119,13 @@ GLuint CreateTexture(int width, int height, GLenum format, const void* pixels, T
     return id;
 }
 
+/// Only that part of the viewport (fractions of it): a clear costs the software renderer as much as a fill.
+void Clear(const Rect& viewport, const Color& color, const Rect& part = {0, 0, 1, 1}) {
+    SetPixelArea(glScissor, viewport, part);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Image ReadFramebuffer(int width, int height) {
     Image image = Image::Transparent(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
@@ -162,6 +169,7 @@ Renderer::Renderer()
         glEnableVertexAttribArray(attribute);
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST); // every clear and draw call is clipped
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -178,7 +186,11 @@ int Renderer::maxTextureSize() const {
 }
 
 void Renderer::Present(const Batch& batch) {
-    Submit(batch, _window.viewport());
+    const Rect viewport = _window.viewport();
+    if (const Rect window = _window.framebufferArea(); viewport != window) {
+        Clear(window, BLACK); // the bars around the screen
+    }
+    Submit(batch, viewport);
     _window.SwapBuffers();
 }
 
@@ -200,12 +212,7 @@ Image Renderer::Capture(const Batch& batch) {
 }
 
 void Renderer::Submit(const Batch& batch, const Rect& viewport) {
-    const Color& background = batch.clearColor();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
+    Clear(viewport, batch.clearColor(), batch.clearArea());
     SetPixelArea(glViewport, viewport, {0, 0, 1, 1});
     glUniform2f(_pointsToClip, 2 / Screen::width(), 2 / Screen::height());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quads().size_bytes()), batch.quads().data(),

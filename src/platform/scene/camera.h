@@ -17,7 +17,8 @@ struct Camera {
     /// Bit n stands for the stages of layer n.
     std::uint32_t cullingMask = ~0u;
 
-    /// Whether it starts by filling the screen with `backgroundColor`.
+    /// Whether it starts the frame afresh with its viewport filled with `backgroundColor`: what the cameras before it
+    /// drew is dropped, and the screen outside its viewport is left undefined.
     bool clears = false;
     Color backgroundColor = BLACK;
 

@@ -74,7 +74,7 @@ std::size_t Container::IndexOf(const Node& child) const {
 void Container::Draw(const Canvas& canvas) {
     for (const auto& child : _children) {
         if (child->isVisible() && child->alpha() > 0) {
-            child->Draw({canvas.batch, canvas.transform * child->localMatrix(), canvas.alpha * child->alpha()});
+            child->Draw({canvas.batch, Compose(canvas.transform, child->localMatrix()), canvas.alpha * child->alpha()});
         }
     }
 }

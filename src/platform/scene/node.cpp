@@ -63,11 +63,11 @@ Matrix Node::stageMatrix() const {
     if (this == _stage) {
         return Matrix(1);
     }
-    return _container ? _container->stageMatrix() * localMatrix() : localMatrix();
+    return _container ? Compose(_container->stageMatrix(), localMatrix()) : localMatrix();
 }
 
 Matrix Node::globalMatrix() const {
-    return _container ? _container->globalMatrix() * localMatrix() : localMatrix();
+    return _container ? Compose(_container->globalMatrix(), localMatrix()) : localMatrix();
 }
 
 Vec2 Node::LocalToStage(Vec2 point) const {

@@ -18,7 +18,7 @@ constexpr std::size_t USUAL_REMOVALS_PER_FRAME = 1024;
 void DrawStage(Batch& batch, const Camera& camera, Stage& stage) {
     if (stage.isVisible()) {
         batch.SetClip(camera.viewport);
-        stage.Draw({batch, camera.viewMatrix() * stage.localMatrix(), stage.alpha()});
+        stage.Draw({batch, Compose(camera.viewMatrix(), stage.localMatrix()), stage.alpha()});
     }
 }
 
@@ -103,7 +103,7 @@ void Scene::FillBatch(Overlay overlay) {
     const Camera* current = nullptr;
     VisitStages([this, &current](const Camera& camera, Stage& stage) {
         if (std::exchange(current, &camera) != &camera && camera.clears) {
-            _batch->Clear(camera.backgroundColor);
+            _batch->Clear(camera.backgroundColor, camera.viewport);
         }
         DrawStage(*_batch, camera, stage);
     });

@@ -82,6 +82,16 @@ TEST_F(Renderer, CamerasScrollCullAndClipTheirOwnStages) {
     EXPECT_TRUE(Shows({0, 0}, engine::BLACK));
 }
 
+TEST_F(Renderer, AClearingCameraFillsOnlyItsViewport) {
+    engine::Camera& camera = engine::Scene::instance().camera();
+    camera.backgroundColor = BLUE;
+    camera.viewport = {0, 0, 0.5f, 1};
+
+    shot = engine.Screenshot();
+    EXPECT_TRUE(Shows({-100, 0}, BLUE));
+    EXPECT_FALSE(Shows({100, 0}, BLUE));
+}
+
 TEST_F(Renderer, EachShaderBlendsItsOwnWay) {
     // A half-transparent red, premultiplied, is tinted a dim yellow and drawn over blue.
     const auto texture = std::make_shared<engine::Texture>(engine::Image{1, 1, 4, {128, 0, 0, 128}});
