@@ -37,7 +37,7 @@ void Build(const fs::path& sources, const fs::path& typeface, const fs::path& ou
     const fs::path atlases = output / "Atlases";
     fs::create_directories(atlases);
     const atlas::Drawing icon = atlas::LoadSvg(sources / "Icon/gulpo.svg", atlas::Ink::Required);
-    icon.Rasterize(ICON_PIXELS / icon.size.width).SavePng(output / "Icon.png", atlas::Alpha::Straight);
+    icon.Rasterize(ICON_PIXELS / icon.size.width).SavePng(output / "Icon.png");
     atlas::WriteText(atlases / "Font_Score.json", scoreFont.table);
     atlas::WriteText(atlases / "Font_Big.json", bigFont.table);
 

@@ -24,6 +24,9 @@ constexpr int EXTRUSION = 1;
 constexpr int PACKING_ATTEMPTS = 1000;
 constexpr unsigned BLUR_PERCENT = 15;
 
+/// A sheet is saved in bands of rows, which the game decodes side by side.
+constexpr int BANDS = 8;
+
 struct Piece {
     std::string name;
     Size points;
@@ -101,7 +104,12 @@ void WriteAtlas(const Elements& elements, int scale, const std::filesystem::path
                                          {"offset", {piece.kept.x, piece.kept.y}},
                                          {"size", {piece.points.width, piece.points.height}}};
     }
-    sheet.SavePng(name + ".png", Alpha::Premultiplied);
+    const int bandHeight = (sheet.size().height + BANDS - 1) / BANDS;
+    for (int top = 0; top < sheet.size().height; top += bandHeight) {
+        const std::filesystem::path file = fmt::format("{}_Band{}.png", name, top / bandHeight);
+        sheet.SaveBandPng(file, top, std::min(bandHeight, sheet.size().height - top));
+        table["bands"].push_back({{"file", file.filename().string()}, {"top", top}});
+    }
     WriteText(name + ".json", table.dump());
 }
 

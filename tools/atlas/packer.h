@@ -10,7 +10,8 @@ namespace atlas {
 
 using Elements = std::map<std::string, Drawing>;
 
-/// Rasterises, trims and packs the elements, and writes "<base>_Scale<scale>" as a PNG file and its JSON table.
+/// Rasterises, trims and packs the elements, and writes "<base>_Scale<scale>" as a JSON table and the bands of rows
+/// of its sheet as PNG files.
 void WriteAtlas(const Elements& elements, int scale, const std::filesystem::path& base);
 
 void WriteText(const std::filesystem::path& file, const std::string& text);

@@ -51,25 +51,25 @@ void Picture::Paste(const Picture& source, const Box& part, int x, int y, int ex
     cairo_surface_mark_dirty(_surface.get());
 }
 
-void Picture::SavePng(const std::filesystem::path& file, Alpha alpha) const {
-    bool written = false;
-    if (alpha == Alpha::Straight) {
-        written = cairo_surface_write_to_png(_surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
-    } else {
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(_size.width * _size.height) * 4);
-        auto next = rgba.begin();
-        for (int y = 0; y < _size.height; ++y) {
-            const std::uint32_t* row = Row(y);
-            for (int x = 0; x < _size.width; ++x) {
-                for (const int shift : {16, 8, 0, 24}) {
-                    *next++ = static_cast<std::uint8_t>(row[x] >> shift);
-                }
+void Picture::SavePng(const std::filesystem::path& file) const {
+    if (cairo_surface_write_to_png(_surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+void Picture::SaveBandPng(const std::filesystem::path& file, int top, int count) const {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(_size.width * count) * 4);
+    auto next = rgba.begin();
+    for (int y = top; y < top + count; ++y) {
+        const std::uint32_t* row = Row(y);
+        for (int x = 0; x < _size.width; ++x) {
+            for (const int shift : {16, 8, 0, 24}) {
+                *next++ = static_cast<std::uint8_t>(row[x] >> shift);
             }
         }
-        stbi_write_force_png_filter = 0; // flat cartoon colours pack well as they are, and load faster
-        written = stbi_write_png(file.c_str(), _size.width, _size.height, 4, rgba.data(), 0) != 0;
     }
-    if (!written) {
+    stbi_write_force_png_filter = 0; // flat cartoon colours pack well as they are, and load faster
+    if (stbi_write_png(file.c_str(), _size.width, count, 4, rgba.data(), 0) == 0) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

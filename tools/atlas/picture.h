@@ -20,8 +20,6 @@ struct Box {
     int height = 0;
 };
 
-enum class Alpha { Premultiplied, Straight };
-
 /// Pixels that can be drawn on.
 class Picture {
 public:
@@ -36,7 +34,11 @@ public:
     /// Copies a part of another picture to (x, y), and repeats its edge pixels `extrusion` times all around.
     void Paste(const Picture& source, const Box& part, int x, int y, int extrusion);
 
-    void SavePng(const std::filesystem::path& file, Alpha alpha) const;
+    /// With straight alpha, as pictures usually are.
+    void SavePng(const std::filesystem::path& file) const;
+
+    /// `count` rows from `top` down, with premultiplied alpha, as the game draws them.
+    void SaveBandPng(const std::filesystem::path& file, int top, int count) const;
 
 private:
     /// 0xAARRGGBB, premultiplied.

@@ -55,8 +55,12 @@ void AtlasManager::LoadAtlas(std::string_view resourcePath) {
     const ResolutionLevel& level = Screen::resolutionLevel();
     const std::string path = std::string(resourcePath) + level.resourceSuffix;
     const auto table = nlohmann::json::parse(Assets::RequireText(path));
-    const auto texture =
-        std::make_shared<Texture>(Assets::folder() / (path + ".png"), table.at("width"), table.at("height"));
+    const std::filesystem::path folder = Assets::folder() / std::filesystem::path(path).parent_path();
+    std::vector<Texture::Band> bands;
+    for (const auto& band : table.at("bands")) {
+        bands.push_back({folder / band.at("file").get<std::string>(), band.at("top")});
+    }
+    const auto texture = std::make_shared<Texture>(std::move(bands), table.at("width"), table.at("height"));
 
     _textures.emplace(resourcePath, texture);
     for (const auto& [name, entry] : table.at("elements").items()) {

@@ -12,14 +12,22 @@ Image Image::Transparent(int width, int height, int channels) {
     return {width, height, channels, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * channels))};
 }
 
-std::optional<Image> Image::LoadPng(const std::filesystem::path& file) {
-    Image image;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load(file.c_str(), &image.width, &image.height, nullptr, image.channels), stbi_image_free);
-    if (!pixels) {
+std::optional<DecodedPng> DecodedPng::Load(const std::filesystem::path& file) {
+    DecodedPng decoded;
+    decoded.bytes = {stbi_load(file.c_str(), &decoded.width, &decoded.height, nullptr, 4), stbi_image_free};
+    if (!decoded.bytes) {
         return std::nullopt;
     }
-    image.bytes.assign(pixels.get(), pixels.get() + image.Offset(0, image.height));
+    return decoded;
+}
+
+std::optional<Image> Image::LoadPng(const std::filesystem::path& file) {
+    const std::optional<DecodedPng> decoded = DecodedPng::Load(file);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    Image image{.width = decoded->width, .height = decoded->height, .channels = 4, .bytes = {}};
+    image.bytes.assign(decoded->bytes.get(), decoded->bytes.get() + image.Offset(0, image.height));
     return image;
 }
 

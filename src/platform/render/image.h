@@ -2,12 +2,23 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/math/color.h"
 
 namespace engine {
+
+/// RGBA pixels as the PNG decoder leaves them, top row first, for a caller that needs no `Image` and no copy.
+struct DecodedPng {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<std::uint8_t, void (*)(void*)> bytes{nullptr, nullptr};
+
+    /// Empty when the file cannot be read.
+    static std::optional<DecodedPng> Load(const std::filesystem::path& file);
+};
 
 /// Pixels in memory, top row first: four bytes each (RGBA), or one (alpha).
 struct Image {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -212,6 +213,12 @@ Image Renderer::Capture(const Batch& batch) {
 }
 
 void Renderer::Submit(const Batch& batch, const Rect& viewport) {
+    // Pictures are decoded before anything is drawn, while the driver holds the least memory of its own.
+    for (const Batch::DrawCall& call : batch.drawCalls()) {
+        if (!call.texture->_gpuCopy) {
+            Upload(*call.texture);
+        }
+    }
     Clear(viewport, batch.clearColor(), batch.clearArea());
     SetPixelArea(glViewport, viewport, {0, 0, 1, 1});
     glUniform2f(_pointsToClip, 2 / Screen::width(), 2 / Screen::height());
@@ -228,9 +235,6 @@ void Renderer::Submit(const Batch& batch, const Rect& viewport) {
 }
 
 void Renderer::Bind(const Texture& texture) const {
-    if (!texture._gpuCopy) {
-        Upload(texture);
-    }
     glBindTexture(GL_TEXTURE_2D, texture._gpuCopy->id);
 
     if (const int rows = texture._staleRowsEnd - texture._staleRowsBegin; rows > 0) {
@@ -242,20 +246,35 @@ void Renderer::Bind(const Texture& texture) const {
 }
 
 void Renderer::Upload(const Texture& texture) const {
-    std::optional<Image> decoded;
-    if (!texture._file.empty()) {
-        decoded = Image::LoadPng(texture._file);
-        if (!decoded) {
-            throw StartupError(
-                fmt::format("{} cannot be read; build or install the game again.", texture._file.string()));
-        }
-    }
-    const Image& image = decoded ? *decoded : texture._image;
     texture._gpuCopy = std::make_shared<Texture::GpuCopy>();
-    texture._gpuCopy->id =
-        CreateTexture(image.width, image.height, FormatOf(image), image.bytes.data(), texture._filter);
     texture._gpuCopy->renderer = lifetime();
     texture._staleRowsEnd = texture._staleRowsBegin;
+    if (texture._bands.empty()) {
+        const Image& image = texture._image;
+        texture._gpuCopy->id =
+            CreateTexture(image.width, image.height, FormatOf(image), image.bytes.data(), texture._filter);
+        return;
+    }
+
+    std::vector<std::future<std::optional<DecodedPng>>> decoding;
+    for (const Texture::Band& band : texture._bands) {
+        decoding.push_back(std::async(std::launch::async, DecodedPng::Load, band.file));
+    }
+    texture._gpuCopy->id = CreateTexture(texture._width, texture._height, GL_RGBA, nullptr, texture._filter);
+    int rowsFilled = 0;
+    for (std::size_t i = 0; i < decoding.size(); ++i) {
+        const Texture::Band& band = texture._bands[i];
+        const std::optional<DecodedPng> image = decoding[i].get();
+        const bool last = i + 1 == decoding.size();
+        if (!image || image->width != texture._width || band.top != rowsFilled ||
+            (last ? band.top + image->height != texture._height : band.top + image->height > texture._height)) {
+            texture._gpuCopy.reset();
+            throw StartupError(fmt::format("{} cannot be read; build or install the game again.", band.file.string()));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.top, image->width, image->height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image->bytes.get());
+        rowsFilled += image->height;
+    }
 }
 
 } // namespace engine

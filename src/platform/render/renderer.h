@@ -30,7 +30,10 @@ public:
     void Submit(const Batch& batch, const Rect& viewport);
 
 private:
+    /// Also brings its rows up to date.
     void Bind(const Texture& texture) const;
+
+    /// Makes its GPU copy.
     void Upload(const Texture& texture) const;
 
     Window& _window;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-Texture::Texture(std::filesystem::path file, int width, int height)
-    : _file(std::move(file)), _width(width), _height(height) {}
+Texture::Texture(std::vector<Band> bands, int width, int height)
+    : _bands(std::move(bands)), _width(width), _height(height) {}
 
 Texture::Texture(Image image) : _image(std::move(image)), _width(_image.width), _height(_image.height) {}
 

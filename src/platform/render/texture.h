@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/render/image.h"
@@ -15,8 +16,14 @@ enum class TextureFilter { Bilinear, Point };
 /// needs no graphics.
 class Texture {
 public:
-    /// The pixels of a PNG file of that size.
-    Texture(std::filesystem::path file, int width, int height);
+    /// A PNG file that holds whole rows of a texture, from `top` down.
+    struct Band {
+        std::filesystem::path file;
+        int top = 0;
+    };
+
+    /// The pixels of PNG files that together hold every row of that size, decoded side by side.
+    Texture(std::vector<Band> bands, int width, int height);
 
     /// Pixels that stay in memory and may be edited.
     explicit Texture(Image image);
@@ -33,7 +40,7 @@ private:
     friend class Renderer;
     struct GpuCopy;
 
-    std::filesystem::path _file;
+    std::vector<Band> _bands;
     Image _image;
     int _width;
     int _height;

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/audio/audio.h"
 #include "platform/device/desktop_services.h"
 #include "platform/render/renderer.h"
@@ -16,6 +20,16 @@
 
 namespace engine {
 namespace {
+
+constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
+
+/// Blocks as large as a decoded picture get pages of their own, which go back to the system when they are freed.
+/// Otherwise glibc raises this bound to the size of the first such block that is freed, and keeps the next ones.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
 
 void SleepWhileMinimized(Application& application, Window& window) {
     application.NotifyPause(true);
@@ -59,6 +73,7 @@ std::filesystem::path DefaultDataFolder(const std::string& name) {
 
 void RunInWindow(const WindowOptions& windowOptions, const std::filesystem::path& dataFolder,
                  const std::function<void(Application&)>& loadStartScene) {
+    ReturnLargeBlocksToTheSystem();
     Application application(dataFolder);
     Assets::SetFolder(Assets::Locate());
 

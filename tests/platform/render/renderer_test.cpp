@@ -3,10 +3,12 @@
 #include "platform/device/screen.h"
 #include "platform/render/batch.h"
 #include "platform/render/texture.h"
+#include "platform/runtime/error.h"
 #include "platform/scene/radial_wipe_sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/slice_sprite.h"
 #include "support/headless_engine.h"
+#include "support/temp_folder.h"
 
 namespace gulpo::test {
 namespace {
@@ -109,6 +111,39 @@ TEST_F(Renderer, EachShaderBlendsItsOwnWay) {
         sprite.SetShader(shader);
         shot = engine.Screenshot();
         EXPECT_TRUE(Shows({0, 0}, expected)) << "shader " << static_cast<int>(shader);
+    }
+}
+
+TEST_F(Renderer, ATextureInBandsShowsEachInItsRowsAndStopsTheGameWithoutOne) {
+    const TempFolder folder;
+    const auto band = [&folder](const std::string& name, int height, std::size_t channel) {
+        engine::Image image = engine::Image::Transparent(2, height);
+        for (std::size_t pixel = 0; pixel < image.bytes.size(); pixel += 4) {
+            image.bytes[pixel + channel] = image.bytes[pixel + 3] = 255;
+        }
+        EXPECT_TRUE(image.SavePng(folder.path() / name));
+        return engine::Texture::Band{folder.path() / name, 0};
+    };
+    std::vector<engine::Texture::Band> bands{band("top.png", 1, 1), band("bottom.png", 3, 2)};
+    bands[1].top = 1;
+    const auto whole = std::make_shared<engine::Texture>(bands, 2, 4);
+    whole->SetFilter(engine::TextureFilter::Point);
+    engine.stage()
+        .Add<engine::Sprite>(engine::AtlasManager::instance().RegisterTexture("bands", whole))
+        ->SetSize(400, 400);
+    shot = engine.Screenshot();
+    EXPECT_TRUE(Shows({0, 150}, GREEN));
+    EXPECT_TRUE(Shows({0, 40}, BLUE));
+    EXPECT_TRUE(Shows({0, -150}, BLUE));
+
+    for (const std::vector<engine::Texture::Band>& broken :
+         {std::vector{bands[0], engine::Texture::Band{folder.path() / "gone.png", 1}}, std::vector{bands[0]},
+          std::vector{bands[1], bands[0]}}) {
+        engine.stage().Add<engine::Sprite>(engine::AtlasManager::instance().RegisterTexture(
+            "broken" + std::to_string(broken.size()) + broken[0].file.filename().string(),
+            std::make_shared<engine::Texture>(broken, 2, 4)));
+        EXPECT_THROW(engine.Screenshot(), engine::StartupError);
+        engine.stage().RemoveAllChildren();
     }
 }
 
