@@ -75,7 +75,7 @@ std::string DesktopDevice::model() const {
 }
 
 int DesktopDevice::maxTextureSize() const {
-    return Renderer::instance().maxTextureSize();
+    return Renderer::maxTextureSize();
 }
 
 void DesktopDevice::OpenUrl(std::string_view url) {

@@ -61,6 +61,9 @@ void AtlasManager::LoadAtlas(std::string_view resourcePath) {
         bands.push_back({folder / band.at("file").get<std::string>(), band.at("top")});
     }
     const auto texture = std::make_shared<Texture>(std::move(bands), table.at("width"), table.at("height"));
+    if (_decodingAhead) {
+        texture->DecodeAhead();
+    }
 
     _textures.emplace(resourcePath, texture);
     for (const auto& [name, entry] : table.at("elements").items()) {

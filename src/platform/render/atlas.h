@@ -41,6 +41,10 @@ public:
     /// Loads the atlas of a resource path at the screen's resource scale, unless it is loaded already.
     void LoadAtlas(std::string_view resourcePath);
 
+    /// In a window, an atlas is loaded to be drawn at once, so its pictures start decoding straight away. Without one,
+    /// a picture is decoded only if it is drawn.
+    void SetDecodingAhead(bool decodingAhead) { _decodingAhead = decodingAhead; }
+
     /// Makes a texture an atlas with one element of the same name, a point to a pixel.
     const AtlasElement& RegisterTexture(const std::string& name, std::shared_ptr<const Texture> texture);
 
@@ -55,6 +59,7 @@ private:
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _textures;
     std::map<std::string, AtlasElement, std::less<>> _elements;
     const AtlasElement* _whiteElement;
+    bool _decodingAhead = false;
 };
 
 /// Short for `AtlasManager::instance().GetElement(name)`. It does not allocate.

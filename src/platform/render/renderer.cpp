@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <future>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -180,7 +180,7 @@ Renderer::~Renderer() {
     glDeleteProgram(_program);
 }
 
-int Renderer::maxTextureSize() const {
+int Renderer::maxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
@@ -246,6 +246,7 @@ void Renderer::Bind(const Texture& texture) const {
 }
 
 void Renderer::Upload(const Texture& texture) const {
+    texture.DecodeAhead(); // unless that has begun already
     texture._gpuCopy = std::make_shared<Texture::GpuCopy>();
     texture._gpuCopy->renderer = lifetime();
     texture._staleRowsEnd = texture._staleRowsBegin;
@@ -256,10 +257,7 @@ void Renderer::Upload(const Texture& texture) const {
         return;
     }
 
-    std::vector<std::future<std::optional<DecodedPng>>> decoding;
-    for (const Texture::Band& band : texture._bands) {
-        decoding.push_back(std::async(std::launch::async, DecodedPng::Load, band.file));
-    }
+    auto decoding = std::exchange(texture._decoding, {});
     texture._gpuCopy->id = CreateTexture(texture._width, texture._height, GL_RGBA, nullptr, texture._filter);
     int rowsFilled = 0;
     for (std::size_t i = 0; i < decoding.size(); ++i) {

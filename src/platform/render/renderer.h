@@ -18,7 +18,8 @@ public:
     Renderer();
     ~Renderer() override;
 
-    int maxTextureSize() const;
+    /// Of the window's context; it needs no renderer, so asking builds none before the game draws.
+    static int maxTextureSize();
 
     /// Shows the batch in the window.
     void Present(const Batch& batch);

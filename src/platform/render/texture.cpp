@@ -15,6 +15,14 @@ void Texture::SetFilter(TextureFilter filter) {
     _gpuCopy.reset();
 }
 
+void Texture::DecodeAhead() const {
+    if (_decoding.empty() && !_gpuCopy) {
+        for (const Band& band : _bands) {
+            _decoding.push_back(std::async(std::launch::async, DecodedPng::Load, band.file));
+        }
+    }
+}
+
 Image& Texture::EditRows(int firstRow, int rowCount) {
     const bool upToDate = _staleRowsBegin == _staleRowsEnd;
     _staleRowsBegin = upToDate ? firstRow : std::min(_staleRowsBegin, firstRow);

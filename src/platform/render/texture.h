@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/math/geometry.h"
@@ -36,11 +38,15 @@ public:
     /// The pixels of an in-memory texture, for a change within these rows.
     Image& EditRows(int firstRow, int rowCount);
 
+    /// Starts decoding the files in the background, for a texture that is about to be drawn; drawing it waits for that.
+    void DecodeAhead() const;
+
 private:
     friend class Renderer;
     struct GpuCopy;
 
     std::vector<Band> _bands;
+    mutable std::vector<std::future<std::optional<DecodedPng>>> _decoding; // a future for each band
     Image _image;
     int _width;
     int _height;

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/device/desktop_services.h"
+#include "platform/render/atlas.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/assets.h"
@@ -76,6 +77,7 @@ void RunInWindow(const WindowOptions& windowOptions, const std::filesystem::path
     ReturnLargeBlocksToTheSystem();
     Application application(dataFolder);
     Assets::SetFolder(Assets::Locate());
+    AtlasManager::instance().SetDecodingAhead(true);
 
     Window& window = Singleton<Window>::Set(std::make_shared<Window>(windowOptions));
     ProvideDesktopServices();

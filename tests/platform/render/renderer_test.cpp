@@ -128,6 +128,7 @@ TEST_F(Renderer, ATextureInBandsShowsEachInItsRowsAndStopsTheGameWithoutOne) {
     bands[1].top = 1;
     const auto whole = std::make_shared<engine::Texture>(bands, 2, 4);
     whole->SetFilter(engine::TextureFilter::Point);
+    whole->DecodeAhead();
     engine.stage()
         .Add<engine::Sprite>(engine::AtlasManager::instance().RegisterTexture("bands", whole))
         ->SetSize(400, 400);
