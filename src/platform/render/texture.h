@@ -14,8 +14,8 @@ namespace engine {
 enum class TextureFilter { Bilinear, Point };
 
 /// A picture for the graphics card, with premultiplied alpha. Texture coordinates run from (0, 0) at the bottom left
-/// to (1, 1) at the top right. Nothing is decoded or uploaded until it is first drawn, so a game that never draws
-/// needs no graphics.
+/// to (1, 1) at the top right. Nothing is uploaded until it is first drawn, nor decoded before unless `DecodeAhead`
+/// asks for that, so a game that never draws needs no graphics.
 class Texture {
 public:
     /// A PNG file that holds whole rows of a texture, from `top` down.
