@@ -103,5 +103,14 @@ TEST(Monkey, BreaksNothing) {
     }
 }
 
+// This life once touched the settings' credits button again in the very frame in which its first tap opened the
+// credits, in Traditional Chinese at 540 x 960, and had two credits open.
+TEST(Monkey, OpensNoDialogTwiceWhenItsButtonIsTouchedAgainAsItOpens) {
+    constexpr std::uint32_t SEED = 411;
+    GameHarness game(PlayerOfLife(SEED));
+    Monkey monkey(game, SEED);
+    EXPECT_NO_THROW(monkey.Play(600));
+}
+
 } // namespace
 } // namespace gulpo::test

@@ -102,6 +102,10 @@ Dialog& MenuDialog::OpenChild(const std::shared_ptr<Dialog>& child, DialogAnimat
         _childLayer->SetScale(1 / scale());
         _childLayer->SetY(-y() / scale()); // the middle of the screen
     }
+    // A child slides in over this dialog's buttons, and until it is gone they must not react: a second tap on the
+    // button that opened it would open another.
+    _content->SetInert(true);
+    child->DialogClosed.Connect(this, [this] { _content->SetInert(_childLayer->children().size() > 1); });
     return ShowDialogIn(*_childLayer, child, animation);
 }
 
